@@ -1,0 +1,42 @@
+#include "app/bars.h"
+
+#include "app/app.h"
+#include "app/screens.h"
+
+namespace q::app {
+
+namespace {
+constexpr int kBarButtons[] = {111, 121, 131, 141, 151, 211, 221, 231, 241, 251};
+}
+
+std::string barButtonName(int number) { return "Label" + std::to_string(number); }
+
+void setBarButton(App& app, int number, const std::string& caption, const std::string& hint, ui::Colour colour) {
+    ui::Control& button = app.win.at(barButtonName(number));
+    button.caption = caption;
+    button.hint = hint;
+    button.colour = colour;
+    button.dirty = true;
+}
+
+bool barButtonActive(const App& app, int number) {
+    return const_cast<App&>(app).win.at(barButtonName(number)).colour != ui::Colour::Gray;
+}
+
+void clickBarButton(App& app, int number) {
+    ui::Control& button = app.win.at(barButtonName(number));
+    button.raisedFrame = false;
+    button.sunkenFrame = true;
+    button.dirty = true;
+    if (button.colour == ui::Colour::Gray) {
+        resetHighlights(app);
+        return;
+    }
+    if (const App::Command* command = app.barCommand(button.caption)) (*command)(number);
+}
+
+void wireBarButtons(App& app) {
+    for (int number : kBarButtons) app.win.onClick(barButtonName(number), [&app, number] { clickBarButton(app, number); });
+}
+
+}  // namespace q::app

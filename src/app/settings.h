@@ -1,0 +1,34 @@
+#pragma once
+// The program's own settings: built-in defaults, optionally overridden by lines "Key=Value"
+// in "Quandrel.Set" in the program directory.
+//   DeveloperPrefixes=  blank-separated computer-name prefixes of developer machines
+//   DeveloperNames=     blank-separated full computer names (these also get the demo-data question)
+//   ScrambleKey=        64 hex digits: the 32 key bytes of the password block scrambler
+//   ByteKey=            2 hex digits: the key byte of the byte scrambler and the demo data
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace q::app {
+
+inline constexpr const char* kSettingsFile = "Quandrel.Set";
+
+struct Settings {
+    std::vector<std::string> developerPrefixes;
+    std::vector<std::string> developerNames;
+    std::array<unsigned char, 32> scrambleKey = defaultScrambleKey();
+    unsigned char byteKey = 0x9B;
+
+    bool isDeveloperMachine(const std::string& computerName) const;
+    bool isNamedDeveloperMachine(const std::string& computerName) const;
+
+    // Every key byte lies in 0x80..0x9F: combined with printable ASCII or Latin-1 text it gives
+    // neither CR, LF nor NUL, and the byte key never turns printable ASCII into ";".
+    static std::array<unsigned char, 32> defaultScrambleKey();
+};
+
+// Reads the settings file of `dir`; missing file or keys keep the defaults, bad values are ignored.
+Settings loadSettings(const std::filesystem::path& dir);
+
+}  // namespace q::app

@@ -1,0 +1,34 @@
+#include "app/shutdown.h"
+
+#include "app/app.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "sensors/run_files.h"
+
+namespace q::app {
+
+bool runsFromTempFolder(const std::filesystem::path& baseDir) {
+    for (const auto& part : baseDir)
+        if (platform::equalsIgnoringCase(part.string(), "Temp")) return true;
+    return false;
+}
+
+void shutDown(App& app) {
+    const RunContext& ctx = app.ctx;
+    if (!ctx.traceFile.empty()) platform::wipeFile(ctx.traceFile);
+    platform::wipeFile(ctx.inCurrentDir("Quandrel.Wrk"));
+
+    sensors::wipeRunFiles(app);
+
+    for (const char* name : {"Quandrel.Wxx", "Quandrel.Xxx", "Quandrel.Trc", "Quandrel.Dat", "Quandrel.Trf",
+                             "Quandrel.Xrf", "Quandrel.Sql", "Quandrel.Prf"})
+        platform::wipeFile(ctx.inCurrentDir(name));
+
+    if (runsFromTempFolder(ctx.baseDir)) {
+        for (const std::string& name : {ctx.startModeTag + ".Dat", std::string("SAP Quandrel.Gbl"),
+                                        ctx.startModeTag + ".P09", ctx.startModeTag + ".S00.01"})
+            platform::wipeFile(ctx.inBaseDir(name));
+    }
+}
+
+}  // namespace q::app

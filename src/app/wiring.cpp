@@ -1,0 +1,18 @@
+#include "app/wiring.h"
+
+#include "app/alter_startup.h"
+#include "app/app.h"
+#include "app/bars.h"
+#include "app/screens.h"
+#include "app/shutdown.h"
+
+namespace q::app {
+
+void wireWindow(App& app) {
+    wireBarButtons(app);
+    app.addBarCommand("Parm", [&app](int) { alterStartUp(app); });
+    app.win.onTick("Timer1", [&app] { resetHighlights(app); });
+    app.win.onClose([&app] { shutDown(app); });
+}
+
+}  // namespace q::app

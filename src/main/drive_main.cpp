@@ -1,0 +1,38 @@
+// quandrel-drive [--dir DIR] [SCRIPT]: the program headless, driven by a script.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/script_driver.h"
+
+int main(int argc, char** argv) {
+    std::filesystem::path dir = std::filesystem::current_path();
+    const char* scriptPath = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--dir" && i + 1 < argc) {
+            dir = std::filesystem::absolute(argv[++i]);
+        } else if (!scriptPath) {
+            scriptPath = argv[i];
+        } else {
+            std::cerr << "usage: quandrel-drive [--dir DIR] [SCRIPT]\n";
+            return 2;
+        }
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        std::cerr << "quandrel-drive: no directory " << dir << "\n";
+        return 2;
+    }
+    std::ifstream script;
+    if (scriptPath) {
+        script.open(scriptPath);
+        if (!script) {
+            std::cerr << "quandrel-drive: cannot read " << scriptPath << "\n";
+            return 2;
+        }
+    }
+    std::filesystem::current_path(dir);
+    q::app::ScriptDriver driver(dir, std::cout);
+    return driver.run(scriptPath ? static_cast<std::istream&>(script) : std::cin);
+}

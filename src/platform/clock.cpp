@@ -1,0 +1,67 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace q::platform {
+
+namespace {
+std::string twoDigits(int value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", value % 100);
+    return text;
+}
+}  // namespace
+
+std::string DateTime::timeText() const { return twoDigits(hour) + ":" + twoDigits(minute) + ":" + twoDigits(second); }
+
+std::string DateTime::dateText() const { return twoDigits(day) + "." + twoDigits(month) + "." + twoDigits(year); }
+
+int DateTime::dayOfWeek() const {
+    const std::chrono::year_month_day ymd{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    return static_cast<int>(std::chrono::weekday(std::chrono::sys_days(ymd)).c_encoding()) + 1;
+}
+
+int DateTime::dayOfYear() const {
+    using namespace std::chrono;
+    const sys_days date = year_month_day{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    const sys_days first = year_month_day{std::chrono::year(year), January, std::chrono::day(1)};
+    return static_cast<int>((date - first).count()) + 1;
+}
+
+std::optional<DateTime> parseDateTime(const std::string& text) {
+    DateTime at;
+    char trailing = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &at.year, &at.month, &at.day, &at.hour, &at.minute,
+                    &at.second, &trailing) != 6)
+        return std::nullopt;
+    const std::chrono::year_month_day ymd{std::chrono::year(at.year), std::chrono::month(at.month),
+                                          std::chrono::day(at.day)};
+    if (!ymd.ok() || at.hour > 23 || at.minute > 59 || at.second > 59 || at.hour < 0 || at.minute < 0 ||
+        at.second < 0)
+        return std::nullopt;
+    return at;
+}
+
+DateTime SystemClock::now() const {
+    if (const char* fixed = std::getenv("QUANDREL_NOW"))
+        if (auto at = parseDateTime(fixed)) return *at;
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    DateTime at;
+    at.year = local.tm_year + 1900;
+    at.month = local.tm_mon + 1;
+    at.day = local.tm_mday;
+    at.hour = local.tm_hour;
+    at.minute = local.tm_min;
+    at.second = local.tm_sec;
+    at.millisecond =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    return at;
+}
+
+}  // namespace q::platform

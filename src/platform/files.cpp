@@ -1,0 +1,112 @@
+#include "platform/files.h"
+
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/text.h"
+
+namespace q::platform {
+
+std::optional<fs::path> findIgnoringCase(const fs::path& dir, const std::string& name) {
+    std::error_code ec;
+    const fs::path exact = dir / name;
+    if (fs::exists(exact, ec)) return exact;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (equalsIgnoringCase(it->path().filename().string(), name)) return it->path();
+    }
+    return std::nullopt;
+}
+
+fs::path resolveIgnoringCase(const fs::path& dir, const std::string& name) {
+    return findIgnoringCase(dir, name).value_or(dir / name);
+}
+
+bool fileExistsIgnoringCase(const fs::path& dir, const std::string& name) {
+    return findIgnoringCase(dir, name).has_value();
+}
+
+bool wipeFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return true;
+    { std::ofstream truncate(path, std::ios::binary | std::ios::trunc); }
+    fs::remove(path, ec);
+    return !fs::exists(fs::symlink_status(path, ec));
+}
+
+bool writeLineFile(const fs::path& path, const std::string& line) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << line << "\r\n";
+    out.close();
+    return !out.fail();
+}
+
+bool folderExists(const fs::path& path) {
+    struct statvfs info {};
+    const fs::path root = path.root_path().empty() ? fs::path("/") : path.root_path();
+    if (statvfs(root.c_str(), &info) != 0) return false;
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+std::optional<std::string> readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return buffer.str();
+}
+
+std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::nullopt;
+    auto bytes = readBytes(path);
+    if (!bytes) return std::nullopt;
+    return splitLines(*bytes);
+}
+
+std::string joinCrLf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool replaceFileAtomically(const fs::path& path, const std::string& bytes) {
+    static std::mt19937 random{std::random_device{}()};
+    const fs::path temp = path.parent_path() / (".~" + path.filename().string() + "." +
+                                                std::to_string(getpid()) + "." + std::to_string(random()));
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines) {
+    return replaceFileAtomically(path, joinCrLf(lines));
+}
+
+}  // namespace q::platform

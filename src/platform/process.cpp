@@ -1,0 +1,131 @@
+#include "platform/process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+extern char** environ;
+
+namespace q::platform {
+
+namespace {
+
+struct SpawnSetup {
+    posix_spawn_file_actions_t actions{};
+    posix_spawnattr_t attributes{};
+    SpawnSetup() {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+    }
+    ~SpawnSetup() {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+};
+
+RunResult spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
+                const std::filesystem::path& cwd, const std::filesystem::path& outputFile, pid_t& pid) {
+    RunResult result;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(program, ec) || access(program.c_str(), X_OK) != 0) {
+        result.error = "cannot start " + program.string() + ": not an executable file";
+        return result;
+    }
+    SpawnSetup setup;
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&setup.actions, cwd.c_str());
+    if (!outputFile.empty())
+        posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, outputFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> argvStore;
+    argvStore.push_back(program.string());
+    argvStore.insert(argvStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argvStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int rc = posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
+    if (rc != 0) {
+        result.error = "cannot start " + program.string() + ": " + std::strerror(rc);
+        return result;
+    }
+    result.started = true;
+    return result;
+}
+
+}  // namespace
+
+RunResult SystemProcesses::runAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
+                                      const std::filesystem::path& cwd, const std::filesystem::path& outputFile) {
+    pid_t pid = 0;
+    RunResult result = spawn(program, args, cwd, outputFile, pid);
+    if (!result.started) return result;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            result.error = std::strerror(errno);
+            return result;
+        }
+    }
+    // A child that could not even change directory or open its output exits with 127.
+    if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+    } else if (WIFEXITED(status)) {
+        result.exitCode = WEXITSTATUS(status);
+        if (result.exitCode == 127) result.error = "program failed to start (exit 127)";
+    }
+    return result;
+}
+
+RunResult SystemProcesses::startDetached(const std::filesystem::path& program, const std::vector<std::string>& args,
+                                         const std::filesystem::path& cwd) {
+    RunResult result;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(program, ec) || access(program.c_str(), X_OK) != 0) {
+        result.error = "cannot start " + program.string() + ": not an executable file";
+        return result;
+    }
+    std::vector<std::string> argvStore{program.string()};
+    argvStore.insert(argvStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argvStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // Fork twice so the started program is adopted by init and never stays a zombie of ours.
+    const pid_t middle = fork();
+    if (middle < 0) {
+        result.error = std::strerror(errno);
+        return result;
+    }
+    if (middle == 0) {
+        setsid();
+        if (fork() == 0) {
+            const int devNull = open("/dev/null", O_RDWR);
+            if (devNull >= 0) dup2(devNull, STDIN_FILENO);
+            if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.started = true;
+    result.exitCode = 0;
+    return result;
+}
+
+std::filesystem::path findProgram(const std::filesystem::path& dir, const std::string& exeName) {
+    if (auto found = findIgnoringCase(dir, exeName)) return *found;
+    const std::string lower = toLower(exeName);
+    if (lower.size() > 4 && lower.ends_with(".exe"))
+        if (auto found = findIgnoringCase(dir, exeName.substr(0, exeName.size() - 4))) return *found;
+    return dir / exeName;
+}
+
+}  // namespace q::platform

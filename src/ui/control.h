@@ -1,0 +1,137 @@
+#pragma once
+// The window model: plain data named after the window's controls. The logic reads and writes
+// these; the Qt view mirrors them; scripts and tests act on them headless.
+#include <string>
+#include <vector>
+
+namespace q::ui {
+
+enum class Kind {
+    Form, Panel, Label, BarButton, ListView, ComboBox, Edit, Memo, CheckBox, RadioButton,
+    SpinButton, TreeView, MessagePane, Picture, Chart, Timer, TabControl,
+};
+const char* kindName(Kind kind);
+
+enum class Colour { Default, Maroon, Gray, Black, Red, Green, Navy, Blue, Olive, Teal, Purple, White, Window, Info };
+const char* colourName(Colour colour);
+
+enum class Align { Left, Right, Center };
+enum class ViewStyle { Report, Icon, SmallIcon, List };
+
+struct ListColumn {
+    std::string caption;
+    int width = 50;
+    Align align = Align::Left;
+};
+
+struct ListRow {
+    std::string caption;
+    int image = -1;
+    std::vector<std::string> subItems{};
+    bool selected = false;
+    std::string data{};  // hidden per-row value kept by the logic (e.g. a file path)
+};
+
+struct TreeNode {
+    std::string text;
+    int image = -1;
+    int stateIndex = -1;
+    bool expanded = false;
+    std::vector<TreeNode> children;
+};
+
+struct ChartPoint {
+    std::string label;
+    double value = 0;
+    Colour colour = Colour::Default;
+};
+
+struct ChartSeries {
+    std::string title;
+    bool bars = false;   // bar series, else a line series
+    bool active = true;
+    Colour colour = Colour::Default;
+    std::vector<ChartPoint> points;
+};
+
+struct Control {
+    std::string name;
+    Kind kind = Kind::Label;
+    std::string parent;  // empty: the form itself
+    bool visible = true;
+    bool enabled = true;
+    int left = 0, top = 0, width = 0, height = 0;
+    std::string caption;  // caption of labels, buttons, panels; text of edits and combos
+    std::string hint;
+    Colour colour = Colour::Default;
+    int tag = 0;
+    bool readOnly = false;
+
+    // Bar buttons: the raised (hover) and sunken (pressed) frames.
+    bool raisedFrame = false;
+    bool sunkenFrame = false;
+
+    // Lists.
+    std::vector<ListColumn> columns;
+    std::vector<ListRow> rows;
+    ViewStyle viewStyle = ViewStyle::Report;
+    bool multiSelect = false;
+    int sortColumn = -1;
+    bool sortDescending = false;
+
+    // Combo boxes and tab controls.
+    std::vector<std::string> items;
+    int itemIndex = -1;
+
+    // Edits.
+    int maxLength = 0;        // 0: unlimited
+    bool passwordMask = false;
+    std::string allowedChars; // empty: any character may be typed
+
+    // Memos and the message pane.
+    std::vector<std::string> lines;
+
+    // Check boxes and radio buttons.
+    bool checked = false;
+    std::string group;
+
+    // Spin buttons.
+    int value = 0, minimum = 0, maximum = 100;
+
+    // Trees.
+    std::vector<TreeNode> nodes;
+    int selectedNode = -1;  // index in tree order
+
+    // Charts.
+    std::vector<ChartSeries> series;
+    bool legend = true;
+
+    // Timers.
+    int interval = 1000;
+
+    // Set whenever the logic changes the control; the view clears it after syncing.
+    bool dirty = true;
+
+    int selectedRow() const;
+    std::vector<int> selectedRows() const;
+    void selectRow(int index);  // -1 clears the selection
+};
+
+// One line of the form description: everything a control starts with.
+struct ControlSpec {
+    std::string name;
+    Kind kind;
+    std::string parent;
+    int left = 0, top = 0, width = 0, height = 0;
+    std::string caption;
+    std::string hint;
+    bool visible = true;
+    Colour colour = Colour::Default;
+};
+
+// Tree helpers: nodes counted in tree order (parent before its children).
+int treeNodeCount(const std::vector<TreeNode>& nodes);
+TreeNode* treeNodeAt(std::vector<TreeNode>& nodes, int index);
+int treeNodeLevel(const std::vector<TreeNode>& nodes, int index);
+
+}  // namespace q::ui
