@@ -45,6 +45,10 @@ struct RunContext {
     std::vector<std::string> gaugeTypes;  // "Typ nn"
     std::vector<std::string> imageTypes;  // "Img nn"
 
+    // Window state shared by the screens.
+    int listDisplayMode = 0;              // catalogue display mode 0..3, set by the side menu
+    bool catalogueLoaded = false;         // the catalogue has been read in this run
+
     // Per-run state.
     std::filesystem::path traceFile;      // access trace named by the last sensor run
 
