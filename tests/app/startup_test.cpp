@@ -1,0 +1,173 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/app.h"
+#include "app/modes.h"
+#include "platform/system_info.h"
+#include "platform/text.h"
+#include "support/test_support.h"
+
+namespace q::app {
+
+using test::Headless;
+using test::TempDir;
+namespace fs = std::filesystem;
+
+TEST(StartUp, EveryModeSwitchGivesItsModeWordsAndCaption) {
+    struct Case {
+        const char* switchText;
+        const char* mode;
+        const char* systemWord;
+        const char* targetWord;
+        const char* familyWord;
+        const char* library;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"", "SapQuan", "SAP", "Quan", "SapOrv", "LibRfc32.Dll", " SAP/SPS/Snmp-Quandrel for Verify..."},
+        {"/SapTarn", "SapTarn", "SAP", "Prtg", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for Paessler's PRTG..."},
+        {"/SapOrvs", "SapOrvs", "SAP", "Orvs", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for SapOrvs..."},
+        {"/PrtgOrvs", "PrtgOrvs", "SAP", "gOrvs", "PrtgOrv", "LibRfc32.Dll", "-Quandrel for Paessler's PRTG Orvs..."},
+        {"/SapHalvo", "SapHalvo", "SAP", "Orion", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for SolarWinds Orion..."},
+        {"/SapMirt", "SapMirt", "SAP", "Gold", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for Ipswitch WhatsUp Gold..."},
+        {"/SapClnt", "SapClnt", "SAP", "Prtg", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for Paessler's PRTG..."},
+        {"/SpsTarn", "SpsTarn", "SPS", "Prtg", "SapOrv", "SpsSnsr.Dll", " SPS-Quandrel for Paessler's PRTG..."},
+        {"/SpsClnt", "SpsClnt", "SPS", "Prtg", "SapOrv", "SpsSnsr.Dll", " SPS-Quandrel for Paessler's PRTG..."},
+        {"/SpsHalvo", "SpsHalvo", "SPS", "Orion", "SapOrv", "SpsSnsr.Dll", " SPS-Quandrel for SolarWinds Orion..."},
+        {"/SpsMirt", "SpsMirt", "SPS", "Gold", "SapOrv", "SpsSnsr.Dll", " SPS-Quandrel for Ipswitch WhatsUp Gold..."},
+        {"/SpsOrvs", "SpsOrvs", "SPS", "Orvs", "SpsOrv", "SpsSnsr.Dll", " Quandrel for SPS-Orvs..."},
+        {"/SnmpTarn", "SnmTarn", "SNM", "Prtg", "SapOrv", "SnmpSnsr.Dll", " Snmp-Quandrel for Paessler's PRTG..."},
+        {"/SnmpClnt", "SnmClnt", "SNM", "Prtg", "SapOrv", "SnmpSnsr.Dll", " Snmp-Quandrel for Paessler's PRTG..."},
+        {"/SnmpHalvo", "SnmHalvo", "SNM", "Orion", "SapOrv", "SnmpSnsr.Dll", " Snmp-Quandrel for SolarWinds Orion..."},
+        {"/SnmpMirt", "SnmMirt", "SNM", "Gold", "SapOrv", "SnmpSnsr.Dll", " Snmp-Quandrel for Ipswitch WhatsUp Gold..."},
+        {"/SnmpOrvs", "SnmOrvs", "SNM", "Orvs", "SnmpOrv", "SnmpSnsr.Dll", " Quandrel for Snmp-Orvs..."},
+        {"/IteTarn", "IteTarn", "ITE", "Prtg", "SapOrv", "LibRfc32.Dll", " ITE-Quandrel for Paessler's PRTG..."},
+        {"/SapDemo", "SapDemo", "SAP", "Demo", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for Monitoring..."},
+        {"/SpsDemo", "SpsDemo", "SPS", "Demo", "SapOrv", "SpsSnsr.Dll", " SPS-Quandrel for Paessler's PRTG..."},
+        {"/SnmpDemo", "SnmDemo", "SNM", "Demo", "SapOrv", "SnmpSnsr.Dll", " Snmp-Quandrel for Paessler's PRTG..."},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Headless program(dir.path(), {c.switchText});
+        const RunContext& ctx = program.app->ctx;
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(ctx.modeTag, c.mode);
+        EXPECT_EQ(ctx.startModeTag, c.mode);
+        EXPECT_EQ(ctx.systemWord, c.systemWord);
+        EXPECT_EQ(ctx.targetWord, c.targetWord);
+        EXPECT_EQ(ctx.familyWord, c.familyWord);
+        EXPECT_EQ(ctx.sensorLibrary, c.library);
+        EXPECT_EQ(program.control("Form").caption, c.caption);
+        EXPECT_EQ(ctx.startCaption, c.caption);
+        EXPECT_EQ(ctx.spsFamily, std::string(c.systemWord) == "SPS");
+        EXPECT_EQ(ctx.snmpFamily, std::string(c.systemWord) == "SNM");
+    }
+}
+
+TEST(StartUp, FamilyProgramsAndDefaults) {
+    TempDir dir;
+    Headless s7(dir.path(), {"/SpsMirt"});
+    EXPECT_EQ(s7.app->ctx.infoProgram, "SPS SysInfo.Exe");
+    EXPECT_EQ(s7.app->ctx.checkProgram, "SPS SysCheck.Exe");
+    EXPECT_EQ(s7.app->ctx.defaultRelease, "1.0");
+    Headless snmp(dir.path(), {"/SnmpDemo"});
+    EXPECT_EQ(snmp.app->ctx.infoProgram, "Snmp SysInfo.Exe");
+    EXPECT_EQ(snmp.app->ctx.checkProgram, "Snmp SysCheck.Exe");
+    Headless sap(dir.path());
+    EXPECT_EQ(sap.app->ctx.infoProgram, "SAP SysInfo.Exe");
+    EXPECT_EQ(sap.app->ctx.baseDir, dir.path());
+    EXPECT_EQ(sap.app->ctx.dashboardDir, dir.path());
+    EXPECT_EQ(sap.app->ctx.userName, platform::userName());
+    const std::string& name = sap.app->ctx.computerName;
+    ASSERT_FALSE(name.empty());
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0])) || !std::isalpha(static_cast<unsigned char>(name[0])));
+    EXPECT_EQ(name.substr(1), platform::toLower(name.substr(1)));
+    EXPECT_EQ(sap.control("View03").rows.at(0).caption, " < Cmd... >");
+}
+
+TEST(StartUp, SwitchLineAndItsNumbers) {
+    TempDir dir;
+    Headless program(dir.path(), {"/Delay=1200", "", " /Items=150 ", "/Shrink=25", "x/NCoy"});
+    const RunContext& ctx = program.app->ctx;
+    EXPECT_EQ(ctx.switchLine, "/Delay=1200  /Items=150 /Shrink=25 x/NCoy");
+    EXPECT_EQ(ctx.chartDelay, 120000);
+    EXPECT_EQ(ctx.chartItems, 99);
+    EXPECT_EQ(ctx.listShrink, 25);
+    EXPECT_TRUE(ctx.hasSwitch("/NCo"));
+    EXPECT_FALSE(ctx.hasSwitch("/nco"));
+
+    Headless odd(dir.path(), {"/Delay=1x", "/Items=-5", "/Shrink=wide"});
+    EXPECT_EQ(odd.app->ctx.chartDelay, 60000);
+    EXPECT_EQ(odd.app->ctx.chartItems, 20);
+    EXPECT_EQ(odd.app->ctx.listShrink, 0);
+
+    Headless spaced(dir.path(), {"/Delay=5 /Items=7"});
+    EXPECT_EQ(spaced.app->ctx.chartDelay, 5000);
+    EXPECT_EQ(spaced.app->ctx.chartItems, 7);
+}
+
+TEST(StartUp, OnlyTenArgumentsAndExactHideAndTest) {
+    TempDir dir;
+    std::vector<std::string> eleven(10, "/x");
+    eleven.push_back("/SapDemo");
+    Headless program(dir.path(), eleven);
+    EXPECT_EQ(program.app->ctx.modeTag, "SapQuan");
+
+    Headless third(dir.path(), {"/SapTarn", "/a", "/Hide", "/Test!"});
+    EXPECT_FALSE(third.app->ctx.hideSwitch());
+    EXPECT_FALSE(third.app->ctx.testSwitch());
+    Headless second(dir.path(), {"/Test!", "/Hide"});
+    EXPECT_TRUE(second.app->ctx.hideSwitch());
+    EXPECT_TRUE(second.app->ctx.testSwitch());
+    Headless longer(dir.path(), {"/Hidey"});
+    EXPECT_FALSE(longer.app->ctx.hideSwitch());
+}
+
+TEST(StartUp, DashboardModesCreateTheirFileWithTheHeaderLine) {
+    const std::pair<const char*, std::pair<const char*, const char*>> cases[] = {
+        {"/SapOrvs", {"SapOrvs.Prf", "0604 SapOrvs... 0 . X . . 02"}},
+        {"/SpsOrvs", {"SpsOrvs.Prf", "0604 SpsOrvs... 0 X . . 02 02"}},
+        {"/SnmpOrvs", {"SnmpOrvs.Prf", "0604 SnmpOrvs.. 0 X . . 02 02"}},
+        {"/PrtgOrvs", {"PrtgOrvs.Prf", "0604 PrtgOrvs.. 0 X . . 02 02"}},
+    };
+    for (const auto& [switchText, expected] : cases) {
+        TempDir dir;
+        dir.writeLines("SapOrvs.Pth", {dir.path().string() + "/boards/"});
+        Headless program(dir.path(), {switchText});
+        EXPECT_EQ(dir.read(expected.first), std::string(expected.second) + "\r\n") << switchText;
+        EXPECT_EQ(program.app->ctx.dashboardDir, dir / "boards");
+        EXPECT_EQ(dir.exists("SAP Quandrel.Gbl"), std::string(switchText) == "/SapOrvs");
+        EXPECT_TRUE(program.shown().empty());
+    }
+    // An existing file, whatever its case, is left alone.
+    TempDir dir;
+    dir.writeLines("spsorvs.prf", {"0808 SpsOrvs... 8 X X X 04 04"});
+    Headless program(dir.path(), {"/SpsOrvs"});
+    EXPECT_FALSE(dir.exists("SpsOrvs.Prf"));
+    EXPECT_EQ(dir.lines("spsorvs.prf"), (std::vector<std::string>{"0808 SpsOrvs... 8 X X X 04 04"}));
+}
+
+TEST(StartUp, ReportsADefaultFileThatCannotBeWritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    Headless program(dir.path(), {"/SapOrvs"});
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(program.shown(), (std::vector<std::string>{"message: Creating of Sap Quandrel.Gbl failed!",
+                                                         "message: Creating of SapOrvs.Prf failed!"}));
+    EXPECT_EQ(program.app->ctx.modeTag, "SapOrvs");
+}
+
+TEST(StartUp, GaugePairsStopAtTheFirstEmptyPairWhileImagesMayHaveGaps) {
+    TempDir dir;
+    for (const char* name : {"Gauges/Gauge00.Jpg", "Gauges/gauge01.jpg", "Gauges/Gauge03.Jpg", "Gauges/Gauge06.Jpg",
+                             "Images/Image00.Jpg", "Images/Image07.Jpg", "Images/Image99.Jpg"})
+        dir.write(name, "jpg");
+    Headless program(dir.path());
+    EXPECT_EQ(program.app->ctx.gaugeTypes, (std::vector<std::string>{"Typ 00", "Typ 01", "Typ 03"}));
+    EXPECT_EQ(program.app->ctx.imageTypes, (std::vector<std::string>{"Img 00", "Img 07", "Img 99"}));
+}
+
+}  // namespace q::app
