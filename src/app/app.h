@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "app/run_context.h"
+#include "app/screen_state.h"
 #include "app/settings.h"
 #include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/process.h"
+#include "profiles/profile_state.h"
 #include "profiles/scramble.h"
 #include "ui/services.h"
 #include "ui/window.h"
@@ -34,6 +36,8 @@ public:
     ui::Window win;
     Services svc;
     Settings settings;
+    ScreenState screen;
+    profiles::ProfileState profiles;
 
     bool developerMachine() const { return settings.isDeveloperMachine(ctx.computerName); }
     profiles::Scrambler scrambler() const { return {settings.scrambleKey, settings.byteKey}; }

@@ -2,31 +2,225 @@
 
 #include "app/app.h"
 #include "app/bars.h"
+#include "app/diagnostics.h"
+#include "app/information_screen.h"
+#include "app/side_menu.h"
+#include "app/start_screen.h"
+#include "profiles/catalogue.h"
 
 namespace q::app {
 
-std::string productLine() { return std::string("Quandrel ") + kVersion + " / " + kBuildDate + " - profiles and sensors for your monitor"; }
+using ui::Colour;
+using ui::Kind;
 
-void showStatus(App& app, const std::string& text, ui::Colour colour) {
-    for (const char* name : {"Status00", "Status01", "Status02"}) {
+namespace {
+
+constexpr const char* kStatusLines[] = {"Status00", "Status01", "Status02"};
+constexpr const char* kSubScreens[] = {"Panel034", "Panel036", "Panel040", "Panel041", "Panel042", "Panel043",
+                                       "Panel044", "Panel045", "Panel046", "Panel051", "Panel052", "Panel91"};
+constexpr const char* kNotes[] = {"Notes00", "Notes01", "Notes02", "Notes03", "Contact1", "Contact2"};
+
+bool takesHoverHint(Kind kind) {
+    switch (kind) {
+        case Kind::Label:
+        case Kind::Edit:
+        case Kind::ComboBox:
+        case Kind::Memo:
+        case Kind::ListView:
+        case Kind::TreeView:
+        case Kind::RadioButton:
+        case Kind::CheckBox:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool turnsBlackOnHover(Kind kind) {
+    return kind == Kind::Label || kind == Kind::RadioButton || kind == Kind::CheckBox;
+}
+
+void resetBars(App& app) {
+    for (int bar = 1; bar <= 2; ++bar)
+        for (int position = 1; position <= 5; ++position) {
+            ui::Control& button = app.win.at(barButtonName(bar * 100 + position * 10 + 1));
+            if (button.colour == Colour::Black) setColour(button, Colour::Maroon);
+            if (button.raisedFrame || button.sunkenFrame) {
+                button.raisedFrame = false;
+                button.sunkenFrame = false;
+                button.dirty = true;
+            }
+        }
+}
+
+void restoreHoveredControls(App& app) {
+    for (const auto& [name, colour] : app.screen.hoverBlack)
+        if (ui::Control* control = app.win.find(name); control && control->colour == Colour::Black)
+            setColour(*control, colour);
+    app.screen.hoverBlack.clear();
+}
+
+void setHighlightTimer(App& app, bool running) {
+    ui::Control& timer = app.win.at("Timer1");
+    timer.enabled = running;
+    timer.dirty = true;  // the view restarts a running timer whenever it is marked
+}
+
+// Bar 1 for the catalogue: only "Orv(s)", "New" and "Parm" are offered until a profile is selected.
+void setListBar(App& app) {
+    for (int number : {111, 121, 131, 141}) setColour(app.win.at(barButtonName(number)), Colour::Gray);
+    setBarButton(app, 141, "New", "Creates a new Profile......", Colour::Maroon);
+    const RunContext& ctx = app.ctx;
+    const char* dashboards = ctx.modeTag == "PrtgOrvs" ? "Shows the PrtgOrv(s)..."
+                             : ctx.spsFamily           ? "Shows the SpsOrv(s)..."
+                             : ctx.snmpFamily          ? "Shows the SnmpOrv(s)..."
+                                                       : "Shows the SapOrv(s)...";
+    setBarButton(app, 111, "Orv(s)", dashboards, Colour::Maroon);
+    setBarButton(app, 151, "Parm", "Modifies the StartUp-Parameters...", Colour::Maroon);
+}
+
+}  // namespace
+
+std::string productLine() {
+    return std::string("Quandrel Vers ") + kVersion + " / " + kBuildDate +
+           " - Profiles and Sensors for Monitoring";
+}
+
+void setCaption(ui::Control& control, const std::string& caption) {
+    if (control.caption == caption) return;
+    control.caption = caption;
+    control.dirty = true;
+}
+
+void setColour(ui::Control& control, Colour colour) {
+    if (control.colour == colour) return;
+    control.colour = colour;
+    control.dirty = true;
+}
+
+void setVisible(ui::Control& control, bool visible) {
+    if (control.visible == visible) return;
+    control.visible = visible;
+    control.dirty = true;
+}
+
+void setVisibleIfPresent(App& app, const std::string& name, bool visible) {
+    if (ui::Control* control = app.win.find(name)) setVisible(*control, visible);
+}
+
+void showStatus(App& app, const std::string& text, Colour colour) {
+    for (const char* name : kStatusLines) {
         ui::Control& line = app.win.at(name);
-        line.caption = text;
-        line.colour = colour;
-        line.dirty = true;
+        setCaption(line, text);
+        setColour(line, colour);
     }
 }
 
 void resetHighlights(App& app) {
     if (app.win.busy()) return;
+    resetSideMenu(app);
+    resetBars(app);
+    restoreHoveredControls(app);
+    showStatus(app, productLine(), Colour::Maroon);
+}
+
+void restartHighlightTimer(App& app) {
+    setHighlightTimer(app, true);
+}
+
+void stopHighlightTimer(App& app) {
+    setHighlightTimer(app, false);
+}
+
+void hoverBarButton(App& app, int number) {
+    if (app.win.busy() || !barButtonActive(app, number)) return;
+    ui::Control& button = app.win.at(barButtonName(number));
+    restartHighlightTimer(app);
+    if (!button.raisedFrame) {
+        button.raisedFrame = true;
+        button.dirty = true;
+    }
+    setColour(button, Colour::Black);
+    showStatus(app, button.hint, Colour::Black);
+}
+
+void hoverControl(App& app, const std::string& name) {
+    ui::Control* control = app.win.find(name);
+    if (!control || app.win.busy()) return;
+    if (control->kind == Kind::Panel || control->kind == Kind::Form) return hoverBackground(app);
+    if (!takesHoverHint(control->kind) || control->hint.empty()) return;
+    showStatus(app, control->hint, Colour::Black);
+    // A gray control is inactive and stays gray; the reset gives the others their colour back.
+    if (!turnsBlackOnHover(control->kind) || control->colour == Colour::Gray ||
+        control->colour == Colour::Black)
+        return;
+    app.screen.hoverBlack.emplace(control->name, control->colour);
+    setColour(*control, Colour::Black);
+}
+
+void hoverBackground(App& app) {
+    if (app.win.busy()) return;
+    resetDiagram(app);
+    resetHighlights(app);
+}
+
+void hideSubScreens(App& app) {
+    for (const char* name : kSubScreens) setVisible(app.win.at(name), false);
+    ui::Control& refresh = app.win.at("Timer2");
+    if (refresh.enabled) {
+        refresh.enabled = false;
+        refresh.dirty = true;
+    }
+}
+
+void showCatalogueParts(App& app, bool visible) {
+    setVisible(app.win.at("View01"), visible);
+    setVisibleIfPresent(app, "View05", visible);
+    for (const char* name : kNotes) setVisible(app.win.at(name), !visible);
+}
+
+void showProfileList(App& app) {
+    hideSubScreens(app);
+    setVisible(app.win.at("Panel039"), false);
+    setVisible(app.win.at("Panel02"), false);
+    makeSideMenuReady(app);
+    showCatalogueParts(app, true);
+    profiles::prepareCatalogue(app);
+    setListBar(app);
+    setCaption(app.win.at("Menu5"), "Back");
+    setVisible(app.win.at("Panel01"), true);
+    setCaption(app.win.at("Label039"), "Profiles for " + app.ctx.systemWord + " Analysing and Monitoring...");
+}
+
+void leaveScreen(App& app) {
+    hideSubScreens(app);
+    showCatalogueParts(app, true);
+    ui::Control& commandScreen = app.win.at("Panel02");
+    ui::Control& profileList = app.win.at("Panel01");
+    if (commandScreen.visible) {
+        setVisible(commandScreen, false);
+        showStatus(app, "Leaves the Server-View(s)...", Colour::Black);
+    } else if (profileList.visible) {
+        setVisible(profileList, false);
+        setCaption(app.win.at("Menu5"), "Exit");
+        showStatus(app, "Leaves the Quandrel...", Colour::Black);
+    } else {
+        app.win.close();
+    }
+}
+
+void wireScreens(App& app) {
     for (int bar = 1; bar <= 2; ++bar)
         for (int position = 1; position <= 5; ++position) {
-            ui::Control& button = app.win.at(barButtonName(bar * 100 + position * 10 + 1));
-            if (button.colour == ui::Colour::Black) button.colour = ui::Colour::Maroon;
-            button.raisedFrame = false;
-            button.sunkenFrame = false;
-            button.dirty = true;
+            const int number = bar * 100 + position * 10 + 1;
+            app.win.onHover(barButtonName(number), [&app, number] { hoverBarButton(app, number); });
         }
-    showStatus(app, productLine(), ui::Colour::Maroon);
+    app.win.onDefaultHover([&app](const std::string& name) { hoverControl(app, name); });
+    app.win.onBackgroundHover([&app] { hoverBackground(app); });
+    wireSideMenu(app);
+    wireStartScreen(app);
+    wireInformationScreen(app);
+    wireDiagnostics(app);
 }
 
 }  // namespace q::app

@@ -1,4 +1,6 @@
 #pragma once
+// The screens of the window: the status lines, the highlight reset, hovering, and moving between
+// the start screen, the profile list and the command screen.
 #include <string>
 
 #include "ui/control.h"
@@ -10,10 +12,41 @@ class App;
 // The product and version line that the status lines show at rest.
 std::string productLine();
 
+// Changes that mark a control for the view only when they change something.
+void setCaption(ui::Control& control, const std::string& caption);
+void setColour(ui::Control& control, ui::Colour colour);
+void setVisible(ui::Control& control, bool visible);
+// The same for a control another part of the program may not have added (then nothing happens).
+void setVisibleIfPresent(App& app, const std::string& name, bool visible);
+
 // Writes the text into the status lines of the three main screens.
 void showStatus(App& app, const std::string& text, ui::Colour colour);
 
-// Undoes hover highlights: black bar buttons turn maroon, frames hide, the status line rests.
+// Undoes hover highlights (side menu, bars, black labels) and rests the status lines.
 void resetHighlights(App& app);
+
+// The one-second highlight timer: restarted over a bar button, stopped over the side menu and diagram.
+void restartHighlightTimer(App& app);
+void stopHighlightTimer(App& app);
+
+// Hovering: a bar button, a control with a hint, the screen background.
+void hoverBarButton(App& app, int number);
+void hoverControl(App& app, const std::string& name);
+void hoverBackground(App& app);
+
+// Hides the sub-screens of the profile list and command screen and stops the periodic refresh.
+void hideSubScreens(App& app);
+
+// The catalogue and its selected-profile line, which the information screen hides.
+void showCatalogueParts(App& app, bool visible);
+
+// Switches to the profile list (ShowProfileList).
+void showProfileList(App& app);
+
+// Back/Exit: one screen up per call; from the start screen it closes the window (LeaveScreen).
+void leaveScreen(App& app);
+
+// Attaches the handlers of the screens, side menu, diagram, information screen and hovering.
+void wireScreens(App& app);
 
 }  // namespace q::app

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "app/start_screen.h"
 #include "platform/files.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
@@ -197,6 +198,7 @@ void startUp(App& app) {
     readDashboardPath(ctx);
     createDefaultFiles(app);
     applyFamilyPrograms(ctx);
+    prepareWindow(app);
     ctx.startCaption = app.win.at("Form").caption;
     ctx.startModeTag = ctx.modeTag;
     ctx.targetWord = findMode(ctx.modeTag)->targetWord;

@@ -10,6 +10,7 @@ namespace q::app {
 
 void wireWindow(App& app) {
     wireBarButtons(app);
+    wireScreens(app);
     app.addBarCommand("Parm", [&app](int) { alterStartUp(app); });
     app.win.onTick("Timer1", [&app] { resetHighlights(app); });
     app.win.onClose([&app] { shutDown(app); });

@@ -18,6 +18,9 @@ const char* colourName(Colour colour);
 enum class Align { Left, Right, Center };
 enum class ViewStyle { Report, Icon, SmallIcon, List };
 
+// Which picture set a picture box draws from (list views always use SmMain, larger in the icon view).
+enum class ImageList { SmMain, Large24, Shell };
+
 struct ListColumn {
     std::string caption;
     int width = 50;
@@ -64,8 +67,14 @@ struct Control {
     std::string caption;  // caption of labels, buttons, panels; text of edits and combos
     std::string hint;
     Colour colour = Colour::Default;
+    Colour background = Colour::Default;
+    Align align = Align::Left;  // text of labels
     int tag = 0;
     bool readOnly = false;
+
+    // Pictures: the set the tag numbers, and the highlighted form shown while the mouse is over it.
+    ImageList images = ImageList::Large24;
+    bool highlighted = false;
 
     // Bar buttons: the raised (hover) and sunken (pressed) frames.
     bool raisedFrame = false;
@@ -78,6 +87,7 @@ struct Control {
     bool multiSelect = false;
     int sortColumn = -1;
     bool sortDescending = false;
+    bool columnHeaders = true;
 
     // Combo boxes and tab controls.
     std::vector<std::string> items;
@@ -127,6 +137,10 @@ struct ControlSpec {
     std::string hint;
     bool visible = true;
     Colour colour = Colour::Default;
+    int tag = 0;
+    ImageList images = ImageList::Large24;
+    Align align = Align::Left;
+    bool enabled = true;
 };
 
 // Tree helpers: nodes counted in tree order (parent before its children).

@@ -21,6 +21,10 @@ Window::Window(const std::vector<ControlSpec>& form) {
         control.hint = spec.hint;
         control.visible = spec.visible;
         control.colour = spec.colour;
+        control.tag = spec.tag;
+        control.images = spec.images;
+        control.align = spec.align;
+        control.enabled = spec.enabled;
         index_[key(spec.name)] = controls_.size();
         controls_.push_back(std::move(control));
     }
@@ -181,7 +185,8 @@ bool Window::hover(const std::string& name) {
         return true;
     }
     if (!find(name)) return false;
-    run(hover_, name);
+    if (auto it = hover_.find(key(name)); it != hover_.end() && it->second) it->second();
+    else if (defaultHover_) defaultHover_(name);
     return true;
 }
 

@@ -31,6 +31,8 @@ public:
     void onTick(const std::string& name, Action action);
     void onHover(const std::string& name, Action action);
     void onBackgroundHover(Action action) { backgroundHover_ = std::move(action); }
+    // Hover over a control that has no hover handler of its own.
+    void onDefaultHover(std::function<void(const std::string&)> action) { defaultHover_ = std::move(action); }
     void onClose(Action action) { closeAction_ = std::move(action); }
 
     // User events. Each returns false when the control does not exist or cannot take the event.
@@ -61,6 +63,7 @@ private:
     std::map<std::string, Action> click_, change_, select_, tick_, hover_;
     std::map<std::string, IndexAction> doubleClick_, header_;
     Action backgroundHover_, closeAction_, repaintHook_;
+    std::function<void(const std::string&)> defaultHover_;
     bool busy_ = false;
     bool closed_ = false;
 
