@@ -11,7 +11,8 @@ std::string rebuildSwitchLine(const App& app) {
     const RunContext& ctx = app.ctx;
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < ctx.arguments.size() && i < 10; ++i)
-        if (!platform::startsWith(ctx.arguments[i], "/Delay=") && !platform::startsWith(ctx.arguments[i], "/Items="))
+        if (!platform::startsWith(ctx.arguments[i], "/Delay=") &&
+            !platform::startsWith(ctx.arguments[i], "/Items="))
             kept.push_back(ctx.arguments[i]);
     std::string line = joinSwitches(kept);
     line += " /Delay=" + std::to_string(ctx.chartDelay / 1000) + " /Items=" + std::to_string(ctx.chartItems);

@@ -19,8 +19,10 @@ bool libraryCheck(const App& app, bool rfcAccessSelected) {
 std::string libraryMissingMessage(const App& app) {
     const RunContext& ctx = app.ctx;
     std::string name = "\"" + ctx.sensorLibrary + "\"";
-    if (ctx.spsFamily) name = "SPS Dll-Library";
-    else if (ctx.snmpFamily) name = "Snmp Dll-Library";
+    if (ctx.spsFamily)
+        name = "SPS Dll-Library";
+    else if (ctx.snmpFamily)
+        name = "Snmp Dll-Library";
     if (ctx.hasSwitch("/NCo")) name = "SapNCo.Dll/SapNCo_Utils.Dll";
     return name + " is missing or failed !";
 }

@@ -5,6 +5,7 @@
 namespace q::app {
 
 const std::vector<ModeInfo>& modeTable() {
+    // clang-format off
     static const std::vector<ModeInfo> table = {
         // ModeTag  Switch  Family  SystemWord  TargetWord  Window caption
         {"SapQuan", "/SapQuan", Family::Sap, "SAP", "Quan", " SAP/SPS/Snmp-Quandrel for Verify..."},
@@ -29,6 +30,7 @@ const std::vector<ModeInfo>& modeTable() {
         {"SpsDemo", "/SpsDemo", Family::S7, "SPS", "Demo", " SPS-Quandrel for Paessler's PRTG..."},
         {"SnmDemo", "/SnmpDemo", Family::Snmp, "SNM", "Demo", " Snmp-Quandrel for Paessler's PRTG..."},
     };
+    // clang-format on
     return table;
 }
 

@@ -8,12 +8,12 @@ namespace q::app {
 enum class Family { Sap, S7, Snmp, Prtg, Ite };
 
 struct ModeInfo {
-    const char* tag;          // ModeTag
-    const char* switchText;   // command-line switch that selects it
+    const char* tag;         // ModeTag
+    const char* switchText;  // command-line switch that selects it
     Family family;
-    const char* systemWord;   // SystemWord the mode ends up with
-    const char* targetWord;   // TargetWord: the monitor the mode prepares sensors for
-    const char* caption;      // window caption
+    const char* systemWord;  // SystemWord the mode ends up with
+    const char* targetWord;  // TargetWord: the monitor the mode prepares sensors for
+    const char* caption;     // window caption
 };
 
 // In table order: where two mode switches are given, the later row wins.

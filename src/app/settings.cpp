@@ -16,7 +16,8 @@ std::array<unsigned char, 32> Settings::defaultScrambleKey() {
 
 bool Settings::isDeveloperMachine(const std::string& computerName) const {
     for (const auto& prefix : developerPrefixes)
-        if (!prefix.empty() && startsWith(platform::toUpper(computerName), platform::toUpper(prefix))) return true;
+        if (!prefix.empty() && startsWith(platform::toUpper(computerName), platform::toUpper(prefix)))
+            return true;
     return isNamedDeveloperMachine(computerName);
 }
 
@@ -56,8 +57,10 @@ Settings loadSettings(const std::filesystem::path& dir) {
         const std::string name = platform::trim(line.substr(0, equals));
         const std::string value = platform::trim(line.substr(equals + 1));
         std::vector<unsigned char> bytes;
-        if (name == "DeveloperPrefixes") settings.developerPrefixes = words(value);
-        else if (name == "DeveloperNames") settings.developerNames = words(value);
+        if (name == "DeveloperPrefixes")
+            settings.developerPrefixes = words(value);
+        else if (name == "DeveloperNames")
+            settings.developerNames = words(value);
         else if (name == "ScrambleKey" && parseHex(value, bytes) && bytes.size() == 32)
             std::copy(bytes.begin(), bytes.end(), settings.scrambleKey.begin());
         else if (name == "ByteKey" && parseHex(value, bytes) && bytes.size() == 1)

@@ -15,18 +15,24 @@ std::string twoDigits(int value) {
 }
 }  // namespace
 
-std::string DateTime::timeText() const { return twoDigits(hour) + ":" + twoDigits(minute) + ":" + twoDigits(second); }
+std::string DateTime::timeText() const {
+    return twoDigits(hour) + ":" + twoDigits(minute) + ":" + twoDigits(second);
+}
 
-std::string DateTime::dateText() const { return twoDigits(day) + "." + twoDigits(month) + "." + twoDigits(year); }
+std::string DateTime::dateText() const {
+    return twoDigits(day) + "." + twoDigits(month) + "." + twoDigits(year);
+}
 
 int DateTime::dayOfWeek() const {
-    const std::chrono::year_month_day ymd{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    const std::chrono::year_month_day ymd{std::chrono::year(year), std::chrono::month(month),
+                                          std::chrono::day(day)};
     return static_cast<int>(std::chrono::weekday(std::chrono::sys_days(ymd)).c_encoding()) + 1;
 }
 
 int DateTime::dayOfYear() const {
     using namespace std::chrono;
-    const sys_days date = year_month_day{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    const sys_days date =
+        year_month_day{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
     const sys_days first = year_month_day{std::chrono::year(year), January, std::chrono::day(1)};
     return static_cast<int>((date - first).count()) + 1;
 }
@@ -34,8 +40,8 @@ int DateTime::dayOfYear() const {
 std::optional<DateTime> parseDateTime(const std::string& text) {
     DateTime at;
     char trailing = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &at.year, &at.month, &at.day, &at.hour, &at.minute,
-                    &at.second, &trailing) != 6)
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &at.year, &at.month, &at.day, &at.hour,
+                    &at.minute, &at.second, &trailing) != 6)
         return std::nullopt;
     const std::chrono::year_month_day ymd{std::chrono::year(at.year), std::chrono::month(at.month),
                                           std::chrono::day(at.day)};
@@ -59,8 +65,8 @@ DateTime SystemClock::now() const {
     at.hour = local.tm_hour;
     at.minute = local.tm_min;
     at.second = local.tm_sec;
-    at.millisecond =
-        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    at.millisecond = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
     return at;
 }
 

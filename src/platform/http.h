@@ -6,23 +6,23 @@ namespace q::platform {
 
 struct HttpResult {
     bool ok = false;
-    long status = 0;     // HTTP status code when a response arrived
-    std::string error;   // why it failed
+    long status = 0;    // HTTP status code when a response arrived
+    std::string error;  // why it failed
 };
 
 class Http {
-public:
+  public:
     virtual ~Http() = default;
     // GET the URL (http or https) into `target`; the file is replaced only when the transfer succeeds.
     virtual HttpResult get(const std::string& url, const std::filesystem::path& target) = 0;
 };
 
 class CurlHttp : public Http {
-public:
+  public:
     explicit CurlHttp(long timeoutSeconds = 60) : timeoutSeconds_(timeoutSeconds) {}
     HttpResult get(const std::string& url, const std::filesystem::path& target) override;
 
-private:
+  private:
     long timeoutSeconds_;
 };
 

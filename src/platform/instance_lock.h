@@ -7,7 +7,7 @@
 namespace q::platform {
 
 class InstanceLock {
-public:
+  public:
     explicit InstanceLock(std::string name);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
@@ -17,7 +17,7 @@ public:
     bool acquire();
     std::filesystem::path path() const;
 
-private:
+  private:
     std::string name_;
     int fd_ = -1;
 };

@@ -49,7 +49,8 @@ RunResult spawn(const std::filesystem::path& program, const std::vector<std::str
     std::vector<char*> argv;
     for (auto& a : argvStore) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const int rc = posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
+    const int rc =
+        posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
     if (rc != 0) {
         result.error = "cannot start " + program.string() + ": " + std::strerror(rc);
         return result;
@@ -60,8 +61,9 @@ RunResult spawn(const std::filesystem::path& program, const std::vector<std::str
 
 }  // namespace
 
-RunResult SystemProcesses::runAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
-                                      const std::filesystem::path& cwd, const std::filesystem::path& outputFile) {
+RunResult SystemProcesses::runAndWait(const std::filesystem::path& program,
+                                      const std::vector<std::string>& args, const std::filesystem::path& cwd,
+                                      const std::filesystem::path& outputFile) {
     pid_t pid = 0;
     RunResult result = spawn(program, args, cwd, outputFile, pid);
     if (!result.started) return result;
@@ -82,7 +84,8 @@ RunResult SystemProcesses::runAndWait(const std::filesystem::path& program, cons
     return result;
 }
 
-RunResult SystemProcesses::startDetached(const std::filesystem::path& program, const std::vector<std::string>& args,
+RunResult SystemProcesses::startDetached(const std::filesystem::path& program,
+                                         const std::vector<std::string>& args,
                                          const std::filesystem::path& cwd) {
     RunResult result;
     std::error_code ec;

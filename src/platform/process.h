@@ -7,28 +7,30 @@
 namespace q::platform {
 
 struct RunResult {
-    bool started = false;   // false: the program could not be started at all
-    int exitCode = -1;      // valid when it ended normally
-    int signal = 0;         // non-zero when it was ended by a signal
-    std::string error;      // why it could not be started
+    bool started = false;  // false: the program could not be started at all
+    int exitCode = -1;     // valid when it ended normally
+    int signal = 0;        // non-zero when it was ended by a signal
+    std::string error;     // why it could not be started
 
     bool endedNormally() const { return started && signal == 0; }
 };
 
 class Processes {
-public:
+  public:
     virtual ~Processes() = default;
     // Runs `program` with `args`, current directory `cwd`, standard output into `outputFile`
     // (created or truncated; empty path: inherited), and waits until it ends.
     virtual RunResult runAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
-                                 const std::filesystem::path& cwd, const std::filesystem::path& outputFile) = 0;
+                                 const std::filesystem::path& cwd,
+                                 const std::filesystem::path& outputFile) = 0;
     // Starts the program and returns at once.
-    virtual RunResult startDetached(const std::filesystem::path& program, const std::vector<std::string>& args,
+    virtual RunResult startDetached(const std::filesystem::path& program,
+                                    const std::vector<std::string>& args,
                                     const std::filesystem::path& cwd) = 0;
 };
 
 class SystemProcesses : public Processes {
-public:
+  public:
     RunResult runAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
                          const std::filesystem::path& cwd, const std::filesystem::path& outputFile) override;
     RunResult startDetached(const std::filesystem::path& program, const std::vector<std::string>& args,

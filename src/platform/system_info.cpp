@@ -31,7 +31,8 @@ std::string localIPv4Address() {
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* answer = nullptr;
-    if (host.empty() || getaddrinfo(host.c_str(), nullptr, &hints, &answer) != 0 || !answer) return "127.0.0.1";
+    if (host.empty() || getaddrinfo(host.c_str(), nullptr, &hints, &answer) != 0 || !answer)
+        return "127.0.0.1";
     char text[INET_ADDRSTRLEN] = {};
     const auto* address = reinterpret_cast<const sockaddr_in*>(answer->ai_addr);
     inet_ntop(AF_INET, &address->sin_addr, text, sizeof text);
@@ -66,6 +67,8 @@ bool hasUpNonLoopbackInterface() {
 }
 }  // namespace
 
-bool hasInternetConnection() { return hasUpNonLoopbackInterface() && hasDefaultRoute(); }
+bool hasInternetConnection() {
+    return hasUpNonLoopbackInterface() && hasDefaultRoute();
+}
 
 }  // namespace q::platform

@@ -48,9 +48,13 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && toUpper(a) == toUpper(b);
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 std::string padRight(std::string_view text, std::size_t width) {
     std::string out(text);
@@ -110,7 +114,11 @@ void appendUtf8(std::string& out, char32_t cp) {
 std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char lead = b(i);
-    std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    std::size_t len = lead < 0x80         ? 1
+                      : (lead >> 5) == 6  ? 2
+                      : (lead >> 4) == 14 ? 3
+                      : (lead >> 3) == 30 ? 4
+                                          : 0;
     if (len == 0 || i + len > s.size()) return 0;
     cp = len == 1 ? lead : len == 2 ? lead & 0x1F : len == 3 ? lead & 0x0F : lead & 0x07;
     for (std::size_t k = 1; k < len; ++k) {
@@ -152,7 +160,8 @@ std::string utf8ToCp1252(std::string_view text) {
         }
         char mapped = '?';
         for (std::size_t k = 0; k < kHighControls.size(); ++k)
-            if (kHighControls[k] == cp || (kHighControls[k] == 0 && cp == 0x80 + k)) mapped = static_cast<char>(0x80 + k);
+            if (kHighControls[k] == cp || (kHighControls[k] == 0 && cp == 0x80 + k))
+                mapped = static_cast<char>(0x80 + k);
         out += mapped;
     }
     return out;

@@ -6,8 +6,12 @@ namespace {
 constexpr std::size_t kBodyLength = 20;
 constexpr std::size_t kBlockLength = 24;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isAsciiAlnum(char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isAsciiAlnum(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // Last decimal digit of the sum of the codes of the ASCII letters and digits.
 char checkDigit(const std::string& plain) {
@@ -24,7 +28,8 @@ std::string Scrambler::scramblePassword(const std::string& password, const std::
     const std::string time = now.timeText();
     const std::string date = now.dateText();
     const char offset = time.back();  // last digit of the seconds
-    const std::string plain = (password + user + host + time + date + user + time + date).substr(0, kBodyLength);
+    const std::string plain =
+        (password + user + host + time + date + user + time + date).substr(0, kBodyLength);
 
     // Odd positions in order, then even positions from the back.
     std::string body;
@@ -32,7 +37,8 @@ std::string Scrambler::scramblePassword(const std::string& password, const std::
     for (std::size_t i = kBodyLength; i >= 2; i -= 2) body += plain[i - 1];
 
     const std::size_t d = static_cast<std::size_t>(offset - '0');
-    for (std::size_t i = 1; i <= kBodyLength; ++i) body[i - 1] = static_cast<char>(body[i - 1] ^ keyAt(d + i));
+    for (std::size_t i = 1; i <= kBodyLength; ++i)
+        body[i - 1] = static_cast<char>(body[i - 1] ^ keyAt(d + i));
 
     std::string header{checkDigit(plain), offset, length[0], length[1]};
     for (std::size_t i = 1; i <= 4; ++i) header[i - 1] = static_cast<char>(header[i - 1] ^ keyAt(i));
@@ -48,7 +54,8 @@ std::string Scrambler::unscramblePassword(const std::string& block, bool& invali
 
     const std::size_t d = static_cast<std::size_t>(header[1] - '0');
     std::string body = block.substr(4);
-    for (std::size_t i = 1; i <= kBodyLength; ++i) body[i - 1] = static_cast<char>(body[i - 1] ^ keyAt(d + i));
+    for (std::size_t i = 1; i <= kBodyLength; ++i)
+        body[i - 1] = static_cast<char>(body[i - 1] ^ keyAt(d + i));
 
     // Body[1], Body[20], Body[2], Body[19], ...: the inverse of the interleave.
     std::string plain;

@@ -10,13 +10,13 @@
 namespace q::profiles {
 
 class Scrambler {
-public:
+  public:
     Scrambler(const std::array<unsigned char, 32>& scrambleKey, unsigned char byteKey)
         : key_(scrambleKey), byteKey_(byteKey) {}
 
     // The 24-character block for a password of 1 to 20 characters, salted with user, host and time.
-    std::string scramblePassword(const std::string& password, const std::string& user, const std::string& host,
-                                 const platform::DateTime& now) const;
+    std::string scramblePassword(const std::string& password, const std::string& user,
+                                 const std::string& host, const platform::DateTime& now) const;
 
     // The password of a block, or empty; `invalid` tells whether the block failed its check.
     std::string unscramblePassword(const std::string& block, bool& invalid) const;
@@ -24,7 +24,7 @@ public:
     // Each of the first 255 characters combined with the byte key; its own inverse.
     std::string scrambleBytes(const std::string& text) const;
 
-private:
+  private:
     unsigned char keyAt(std::size_t position) const { return key_[position - 1]; }  // 1-based
     std::array<unsigned char, 32> key_;
     unsigned char byteKey_;

@@ -17,15 +17,17 @@ TEST(AlterStartUp, RebuildsOnceThenEditsTheSwitchLine) {
     Headless program(dir.path(), {"/SapTarn", "/Delay=30", "/Hide", "/Items=5"});
     program.dialogs.queueAnswer("cancel");
     alterStartUp(*program.app);
-    EXPECT_EQ(program.shown(), (std::vector<std::string>{
-                                   "input:  Alter StartUp | Enter Parameter(s) | /SapTarn /Hide /Delay=30 /Items=5 /NoDll"}));
+    EXPECT_EQ(program.shown(),
+              (std::vector<std::string>{
+                  "input:  Alter StartUp | Enter Parameter(s) | /SapTarn /Hide /Delay=30 /Items=5 /NoDll"}));
     EXPECT_EQ(program.app->ctx.switchLine, "/SapTarn /Hide /Delay=30 /Items=5 /NoDll");
 
     program.dialogs.queueAnswer("/SapTarn /Hide /Delay=90 /NCo");
     alterStartUp(*program.app);
-    EXPECT_EQ(program.shown(), (std::vector<std::string>{
-                                   "input:  Alter StartUp | Enter Parameter(s) | /SapTarn /Hide /Delay=30 /Items=5 /NoDll",
-                                   "message: Parameters changed !"}));
+    EXPECT_EQ(program.shown(),
+              (std::vector<std::string>{
+                  "input:  Alter StartUp | Enter Parameter(s) | /SapTarn /Hide /Delay=30 /Items=5 /NoDll",
+                  "message: Parameters changed !"}));
     EXPECT_EQ(program.app->ctx.switchLine, "/SapTarn /Hide /Delay=90 /NCo");
     EXPECT_TRUE(program.app->ctx.hasSwitch("/NCo"));
     EXPECT_EQ(program.app->ctx.chartDelay, 30000);  // applied only when confirmed unchanged
@@ -35,7 +37,8 @@ TEST(AlterStartUp, RebuildsOnceThenEditsTheSwitchLine) {
     program.dialogs.queueAnswer("ok");
     alterStartUp(*program.app);
     EXPECT_EQ(program.shown(),
-              (std::vector<std::string>{"input:  Alter StartUp | Enter Parameter(s) | /SapTarn /Hide /Delay=90 /NCo"}));
+              (std::vector<std::string>{
+                  "input:  Alter StartUp | Enter Parameter(s) | /SapTarn /Hide /Delay=90 /NCo"}));
     EXPECT_EQ(program.app->ctx.chartDelay, 90000);
 }
 
@@ -47,8 +50,9 @@ TEST(AlterStartUp, NoDllIsNotAddedTwice) {
 
 TEST(DemoData, ConversionSkipsMarkedLinesAndDecodesLineByLine) {
     TempDir dir;
-    const std::vector<std::string> source = {"# SAP CpuUsage", "   ", "<Value>12</Value>", "skip DMP me",
-                                             "BlockInfo NoDump", "kept DMP now", "gone NoDump", std::string(300, 'z')};
+    const std::vector<std::string> source = {
+        "# SAP CpuUsage",   "   ",          "<Value>12</Value>", "skip DMP me",
+        "BlockInfo NoDump", "kept DMP now", "gone NoDump",       std::string(300, 'z')};
     dir.writeLines("sapdemo.dmo", source);
     Headless program(dir.path(), {"/SapTarn"});
     program.dialogs.queueAnswer("ok");
@@ -117,7 +121,8 @@ TEST(LibraryCheck, DecidesInItsOrder) {
     EXPECT_FALSE(libraryCheck(*s7.app, true));
     fs::copy_file(test::helperProgram("libProbeSnsr.so"), dir / "SpsSnsr.Dll");
     EXPECT_TRUE(libraryCheck(*s7.app, true));
-    EXPECT_EQ(libraryMissingMessage(*Headless(dir.path(), {"/SnmpTarn"}).app), "Snmp Dll-Library is missing or failed !");
+    EXPECT_EQ(libraryMissingMessage(*Headless(dir.path(), {"/SnmpTarn"}).app),
+              "Snmp Dll-Library is missing or failed !");
 }
 
 }  // namespace q::app

@@ -14,9 +14,9 @@ using test::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
-const std::vector<std::string> kWorkingFiles = {"Quandrel.Prf", "Quandrel.Wxx", "Quandrel.Wrk", "Quandrel.Xxx",
-                                                "Quandrel.Trc", "Quandrel.Dat", "Quandrel.Trf", "Quandrel.Xrf",
-                                                "Quandrel.Sql", "Quandrel.Erf", "Quandrel.Rrf", "Dev_Rfc.Trc"};
+const std::vector<std::string> kWorkingFiles = {
+    "Quandrel.Prf", "Quandrel.Wxx", "Quandrel.Wrk", "Quandrel.Xxx", "Quandrel.Trc", "Quandrel.Dat",
+    "Quandrel.Trf", "Quandrel.Xrf", "Quandrel.Sql", "Quandrel.Erf", "Quandrel.Rrf", "Dev_Rfc.Trc"};
 
 std::vector<std::string> closeWith(const TempDir& dir, std::vector<std::string> arguments) {
     for (const auto& name : kWorkingFiles) dir.write(name, "Password...: x\r\n");
@@ -42,17 +42,19 @@ TEST(ShutDown, TestSwitchAndDeveloperMachinesKeepTheRunsErrorAndResultFiles) {
     EXPECT_TRUE(closeWith(second, {"/SapTarn", "/Test!"}).empty());
 
     TempDir developer;
-    developer.writeLines("Quandrel.Set", {"DeveloperPrefixes=" + Headless(developer.path()).app->ctx.computerName.substr(0, 1)});
+    developer.writeLines("Quandrel.Set", {"DeveloperPrefixes=" +
+                                          Headless(developer.path()).app->ctx.computerName.substr(0, 1)});
     EXPECT_EQ(closeWith(developer, {}), (std::vector<std::string>{"Quandrel.Erf", "Quandrel.Rrf"}));
 }
 
 TEST(ShutDown, TempFolderRunsAlsoWipeDemoFilesButOnlyInAFolderNamedTemp) {
-    for (const auto& [folder, wiped] : {std::pair{"Temp", true}, {"tEMP", true}, {"Templates", false},
-                                        {"Contemporary", false}}) {
+    for (const auto& [folder, wiped] :
+         {std::pair{"Temp", true}, {"tEMP", true}, {"Templates", false}, {"Contemporary", false}}) {
         TempDir root;
         const fs::path base = root / folder / "Quandrel";
         fs::create_directories(base);
-        for (const char* name : {"SAP Quandrel.Gbl", "SapDemo.Dat", "SapDemo.P09", "SapDemo.S00.01", "PRD.P03"})
+        for (const char* name :
+             {"SAP Quandrel.Gbl", "SapDemo.Dat", "SapDemo.P09", "SapDemo.S00.01", "PRD.P03"})
             std::ofstream(base / name) << "x";
         Headless program(base, {"/SapDemo"});
         program.app->win.close();

@@ -27,26 +27,42 @@ TEST(StartUp, EveryModeSwitchGivesItsModeWordsAndCaption) {
     };
     const Case cases[] = {
         {"", "SapQuan", "SAP", "Quan", "SapOrv", "LibRfc32.Dll", " SAP/SPS/Snmp-Quandrel for Verify..."},
-        {"/SapTarn", "SapTarn", "SAP", "Prtg", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for Paessler's PRTG..."},
+        {"/SapTarn", "SapTarn", "SAP", "Prtg", "SapOrv", "LibRfc32.Dll",
+         " SAP-Quandrel for Paessler's PRTG..."},
         {"/SapOrvs", "SapOrvs", "SAP", "Orvs", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for SapOrvs..."},
-        {"/PrtgOrvs", "PrtgOrvs", "SAP", "gOrvs", "PrtgOrv", "LibRfc32.Dll", "-Quandrel for Paessler's PRTG Orvs..."},
-        {"/SapHalvo", "SapHalvo", "SAP", "Orion", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for SolarWinds Orion..."},
-        {"/SapMirt", "SapMirt", "SAP", "Gold", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for Ipswitch WhatsUp Gold..."},
-        {"/SapClnt", "SapClnt", "SAP", "Prtg", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for Paessler's PRTG..."},
-        {"/SpsTarn", "SpsTarn", "SPS", "Prtg", "SapOrv", "SpsSnsr.Dll", " SPS-Quandrel for Paessler's PRTG..."},
-        {"/SpsClnt", "SpsClnt", "SPS", "Prtg", "SapOrv", "SpsSnsr.Dll", " SPS-Quandrel for Paessler's PRTG..."},
-        {"/SpsHalvo", "SpsHalvo", "SPS", "Orion", "SapOrv", "SpsSnsr.Dll", " SPS-Quandrel for SolarWinds Orion..."},
-        {"/SpsMirt", "SpsMirt", "SPS", "Gold", "SapOrv", "SpsSnsr.Dll", " SPS-Quandrel for Ipswitch WhatsUp Gold..."},
+        {"/PrtgOrvs", "PrtgOrvs", "SAP", "gOrvs", "PrtgOrv", "LibRfc32.Dll",
+         "-Quandrel for Paessler's PRTG Orvs..."},
+        {"/SapHalvo", "SapHalvo", "SAP", "Orion", "SapOrv", "LibRfc32.Dll",
+         " SAP-Quandrel for SolarWinds Orion..."},
+        {"/SapMirt", "SapMirt", "SAP", "Gold", "SapOrv", "LibRfc32.Dll",
+         " SAP-Quandrel for Ipswitch WhatsUp Gold..."},
+        {"/SapClnt", "SapClnt", "SAP", "Prtg", "SapOrv", "LibRfc32.Dll",
+         " SAP-Quandrel for Paessler's PRTG..."},
+        {"/SpsTarn", "SpsTarn", "SPS", "Prtg", "SapOrv", "SpsSnsr.Dll",
+         " SPS-Quandrel for Paessler's PRTG..."},
+        {"/SpsClnt", "SpsClnt", "SPS", "Prtg", "SapOrv", "SpsSnsr.Dll",
+         " SPS-Quandrel for Paessler's PRTG..."},
+        {"/SpsHalvo", "SpsHalvo", "SPS", "Orion", "SapOrv", "SpsSnsr.Dll",
+         " SPS-Quandrel for SolarWinds Orion..."},
+        {"/SpsMirt", "SpsMirt", "SPS", "Gold", "SapOrv", "SpsSnsr.Dll",
+         " SPS-Quandrel for Ipswitch WhatsUp Gold..."},
         {"/SpsOrvs", "SpsOrvs", "SPS", "Orvs", "SpsOrv", "SpsSnsr.Dll", " Quandrel for SPS-Orvs..."},
-        {"/SnmpTarn", "SnmTarn", "SNM", "Prtg", "SapOrv", "SnmpSnsr.Dll", " Snmp-Quandrel for Paessler's PRTG..."},
-        {"/SnmpClnt", "SnmClnt", "SNM", "Prtg", "SapOrv", "SnmpSnsr.Dll", " Snmp-Quandrel for Paessler's PRTG..."},
-        {"/SnmpHalvo", "SnmHalvo", "SNM", "Orion", "SapOrv", "SnmpSnsr.Dll", " Snmp-Quandrel for SolarWinds Orion..."},
-        {"/SnmpMirt", "SnmMirt", "SNM", "Gold", "SapOrv", "SnmpSnsr.Dll", " Snmp-Quandrel for Ipswitch WhatsUp Gold..."},
+        {"/SnmpTarn", "SnmTarn", "SNM", "Prtg", "SapOrv", "SnmpSnsr.Dll",
+         " Snmp-Quandrel for Paessler's PRTG..."},
+        {"/SnmpClnt", "SnmClnt", "SNM", "Prtg", "SapOrv", "SnmpSnsr.Dll",
+         " Snmp-Quandrel for Paessler's PRTG..."},
+        {"/SnmpHalvo", "SnmHalvo", "SNM", "Orion", "SapOrv", "SnmpSnsr.Dll",
+         " Snmp-Quandrel for SolarWinds Orion..."},
+        {"/SnmpMirt", "SnmMirt", "SNM", "Gold", "SapOrv", "SnmpSnsr.Dll",
+         " Snmp-Quandrel for Ipswitch WhatsUp Gold..."},
         {"/SnmpOrvs", "SnmOrvs", "SNM", "Orvs", "SnmpOrv", "SnmpSnsr.Dll", " Quandrel for Snmp-Orvs..."},
-        {"/IteTarn", "IteTarn", "ITE", "Prtg", "SapOrv", "LibRfc32.Dll", " ITE-Quandrel for Paessler's PRTG..."},
+        {"/IteTarn", "IteTarn", "ITE", "Prtg", "SapOrv", "LibRfc32.Dll",
+         " ITE-Quandrel for Paessler's PRTG..."},
         {"/SapDemo", "SapDemo", "SAP", "Demo", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for Monitoring..."},
-        {"/SpsDemo", "SpsDemo", "SPS", "Demo", "SapOrv", "SpsSnsr.Dll", " SPS-Quandrel for Paessler's PRTG..."},
-        {"/SnmpDemo", "SnmDemo", "SNM", "Demo", "SapOrv", "SnmpSnsr.Dll", " Snmp-Quandrel for Paessler's PRTG..."},
+        {"/SpsDemo", "SpsDemo", "SPS", "Demo", "SapOrv", "SpsSnsr.Dll",
+         " SPS-Quandrel for Paessler's PRTG..."},
+        {"/SnmpDemo", "SnmDemo", "SNM", "Demo", "SapOrv", "SnmpSnsr.Dll",
+         " Snmp-Quandrel for Paessler's PRTG..."},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -82,7 +98,8 @@ TEST(StartUp, FamilyProgramsAndDefaults) {
     EXPECT_EQ(sap.app->ctx.userName, platform::userName());
     const std::string& name = sap.app->ctx.computerName;
     ASSERT_FALSE(name.empty());
-    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0])) || !std::isalpha(static_cast<unsigned char>(name[0])));
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0])) ||
+                !std::isalpha(static_cast<unsigned char>(name[0])));
     EXPECT_EQ(name.substr(1), platform::toLower(name.substr(1)));
     EXPECT_EQ(sap.control("View03").rows.at(0).caption, " < Cmd... >");
 }
@@ -162,8 +179,9 @@ TEST(StartUp, ReportsADefaultFileThatCannotBeWritten) {
 
 TEST(StartUp, GaugePairsStopAtTheFirstEmptyPairWhileImagesMayHaveGaps) {
     TempDir dir;
-    for (const char* name : {"Gauges/Gauge00.Jpg", "Gauges/gauge01.jpg", "Gauges/Gauge03.Jpg", "Gauges/Gauge06.Jpg",
-                             "Images/Image00.Jpg", "Images/Image07.Jpg", "Images/Image99.Jpg"})
+    for (const char* name :
+         {"Gauges/Gauge00.Jpg", "Gauges/gauge01.jpg", "Gauges/Gauge03.Jpg", "Gauges/Gauge06.Jpg",
+          "Images/Image00.Jpg", "Images/Image07.Jpg", "Images/Image99.Jpg"})
         dir.write(name, "jpg");
     Headless program(dir.path());
     EXPECT_EQ(program.app->ctx.gaugeTypes, (std::vector<std::string>{"Typ 00", "Typ 01", "Typ 03"}));

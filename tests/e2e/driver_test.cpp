@@ -9,8 +9,9 @@ namespace q::test {
 TEST(Driver, ModeFollowsTableOrderNotArgumentOrder) {
     TempDir dir;
     for (const char* args : {"/SapTarn /SapDemo", "/SapDemo /SapTarn"}) {
-        const std::string out = runDriver(dir.path(), std::string("start ") + args +
-                                                          "\nctx ModeTag\nget Form\nctx ChartDelay\nclose\nctx ModeTag\n");
+        const std::string out =
+            runDriver(dir.path(), std::string("start ") + args +
+                                      "\nctx ModeTag\nget Form\nctx ChartDelay\nclose\nctx ModeTag\n");
         EXPECT_EQ(out,
                   "ModeTag=SapDemo\n"
                   "Form kind=Form visible=1 enabled=1 caption=\" SAP-Quandrel for Monitoring...\" hint=\"\" "
@@ -56,7 +57,8 @@ TEST(Driver, CloseWipesWorkingFilesButTestKeepsTheRunsErrorFiles) {
 TEST(Driver, EscapesPrintedTextAndSpeaksUtf8) {
     TempDir dir;
     dir.writeLines("SapOrvs.Pth", {"C:\\Orvs\\"});
-    const std::string out = runDriver(dir.path(), "start /SapTarn\nctx DashboardDir\ntype View03 \"x\xC2\xA7y\"\n");
+    const std::string out =
+        runDriver(dir.path(), "start /SapTarn\nctx DashboardDir\ntype View03 \"x\xC2\xA7y\"\n");
     EXPECT_EQ(out, "DashboardDir=C:\\\\Orvs\nerror: cannot type into View03\n");
 }
 
@@ -66,8 +68,8 @@ TEST(Driver, ASecondCopyIsRefused) {
     setenv("QUANDREL_LOCK_DIR", lockDir.path().c_str(), 1);
     platform::InstanceLock running("Quandrel");
     ASSERT_TRUE(running.acquire());
-    const std::string out =
-        runDriver(dir.path(), "start /SapOrvs\nctx ModeTag\n", {"QUANDREL_LOCK_DIR=" + lockDir.path().string()});
+    const std::string out = runDriver(dir.path(), "start /SapOrvs\nctx ModeTag\n",
+                                      {"QUANDREL_LOCK_DIR=" + lockDir.path().string()});
     unsetenv("QUANDREL_LOCK_DIR");
     EXPECT_EQ(out, "message: Quandrel is already running !!!\nclosed\n");
     EXPECT_FALSE(dir.exists("SapOrvs.Prf"));

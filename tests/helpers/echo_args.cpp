@@ -1,10 +1,11 @@
 // Test program: prints its current directory and each argument on its own line, then
 // exits as told by its first argument ("exit=N" or "signal").
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 int main(int argc, char** argv) {
     char cwd[4096] = {};

@@ -53,7 +53,9 @@ TEST(Files, FolderExistsOnlyForDirectories) {
 
 TEST(Files, TextKeepsWindows1252BytesAndWritesCrLf) {
     TempDir dir;
-    dir.write("in.txt", "M\xFC" "ller\nB\r\n\xA7 end");
+    dir.write("in.txt",
+              "M\xFC"
+              "ller\nB\r\n\xA7 end");
     const auto lines = readTextLines(dir / "in.txt");
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, (std::vector<std::string>{"M\xFCller", "B", "\xA7 end"}));

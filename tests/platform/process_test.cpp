@@ -58,10 +58,12 @@ TEST(Processes, StartsDetachedWithoutWaiting) {
     dir.write("marker.sh", "#!/bin/sh\nsleep 0.2\necho done > \"$1\"\n");
     fs::permissions(dir / "marker.sh", fs::perms::owner_all);
     SystemProcesses processes;
-    const RunResult result = processes.startDetached(dir / "marker.sh", {(dir / "marker").string()}, dir.path());
+    const RunResult result =
+        processes.startDetached(dir / "marker.sh", {(dir / "marker").string()}, dir.path());
     ASSERT_TRUE(result.started) << result.error;
     EXPECT_FALSE(dir.exists("marker"));  // it is still sleeping: we did not wait for it
-    for (int i = 0; i < 100 && !dir.exists("marker"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 100 && !dir.exists("marker"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(dir.exists("marker"));
 }
 

@@ -7,8 +7,12 @@
 namespace q::profiles {
 
 namespace {
-Scrambler defaultScrambler() { return {app::Settings::defaultScrambleKey(), app::Settings().byteKey}; }
-platform::DateTime at(int second) { return {2026, 12, 15, 10, 30, second}; }
+Scrambler defaultScrambler() {
+    return {app::Settings::defaultScrambleKey(), app::Settings().byteKey};
+}
+platform::DateTime at(int second) {
+    return {2026, 12, 15, 10, 30, second};
+}
 
 std::string decode(const std::string& block, bool& invalid) {
     return defaultScrambler().unscramblePassword(block, invalid);
@@ -37,7 +41,8 @@ TEST(Scramble, ShortestAndLongestPasswordsRoundTrip) {
     }
     // Longer than a block holds: the first twenty characters come back.
     bool invalid = true;
-    EXPECT_EQ(decode(s.scramblePassword("abcdefghij0123456789X", "u", "h", at(7)), invalid), "abcdefghij0123456789");
+    EXPECT_EQ(decode(s.scramblePassword("abcdefghij0123456789X", "u", "h", at(7)), invalid),
+              "abcdefghij0123456789");
 }
 
 TEST(Scramble, DamagedBlocksAreInvalid) {
@@ -72,7 +77,8 @@ TEST(Scramble, BlocksOfPrintableTextNeverHoldLineBreaksOrNul) {
     for (int c = 0xA0; c <= 0xFF; ++c) printable += static_cast<char>(c);
     for (std::size_t start = 0; start < printable.size(); start += 20)
         for (int second = 0; second < 10; ++second) {
-            const std::string block = s.scramblePassword(printable.substr(start, 20), "user", "host", at(second));
+            const std::string block =
+                s.scramblePassword(printable.substr(start, 20), "user", "host", at(second));
             EXPECT_EQ(block.find_first_of(std::string("\r\n\0", 3)), std::string::npos);
         }
 }

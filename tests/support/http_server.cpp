@@ -73,8 +73,9 @@ void HttpServer::answer(int client) {
         requests_.push_back(target);
         if (auto it = responses_.find(target); it != responses_.end()) response = it->second;
     }
-    const std::string reply = "HTTP/1.0 " + std::to_string(response.status) + " X\r\nContent-Length: " +
-                              std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n" + response.body;
+    const std::string reply = "HTTP/1.0 " + std::to_string(response.status) +
+                              " X\r\nContent-Length: " + std::to_string(response.body.size()) +
+                              "\r\nConnection: close\r\n\r\n" + response.body;
     for (std::size_t sent = 0; sent < reply.size();) {
         const ssize_t n = send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) return;

@@ -10,7 +10,7 @@
 namespace q::test {
 
 class HttpServer {
-public:
+  public:
     struct Response {
         int status = 200;
         std::string body;
@@ -21,9 +21,9 @@ public:
 
     void serve(const std::string& path, Response response);
     std::string url(const std::string& path) const;  // "http://127.0.0.1:PORT" + path
-    std::vector<std::string> requests() const;      // request targets seen so far
+    std::vector<std::string> requests() const;       // request targets seen so far
 
-private:
+  private:
     void loop();
     void answer(int client);
 

@@ -81,7 +81,8 @@ TEST(Window, SelectionsAreCheckedAgainstTheRowsThatExist) {
 TEST(Window, TreeNodesCountInTreeOrder) {
     Window window = sampleWindow();
     Control& tree = window.at("Tree01");
-    tree.nodes = {{"set", 1, -1, true, {{"monitor", 2, -1, true, {{"item", 3}}}, {"second", 2}}}, {"other set", 1}};
+    tree.nodes = {{"set", 1, -1, true, {{"monitor", 2, -1, true, {{"item", 3}}}, {"second", 2}}},
+                  {"other set", 1}};
     EXPECT_EQ(treeNodeCount(tree.nodes), 5);
     EXPECT_EQ(treeNodeAt(tree.nodes, 2)->text, "item");
     EXPECT_EQ(treeNodeLevel(tree.nodes, 2), 2);
@@ -105,7 +106,7 @@ TEST(Window, CloseRunsItsHandlerOnce) {
 
 TEST(ScriptedDialogs, AnswersFromTheQueueAndRecordsWhatWasShown) {
     ScriptedDialogs dialogs;
-    EXPECT_FALSE(dialogs.ask("Save ?"));                          // unanswered: No
+    EXPECT_FALSE(dialogs.ask("Save ?"));                           // unanswered: No
     EXPECT_FALSE(dialogs.input("T", "P", "initial").has_value());  // unanswered: cancelled
     dialogs.queueAnswer("yes");
     dialogs.queueAnswer("ok");
@@ -114,9 +115,9 @@ TEST(ScriptedDialogs, AnswersFromTheQueueAndRecordsWhatWasShown) {
     EXPECT_EQ(dialogs.input("T", "P", "initial"), "initial");
     dialogs.message("Done");
     EXPECT_EQ(dialogs.input("T", "P", ""), "typed text");
-    EXPECT_EQ(dialogs.takeShown(), (std::vector<std::string>{"ask: Save ?", "input: T | P | initial", "ask: Erase ?",
-                                                             "input: T | P | initial", "message: Done",
-                                                             "input: T | P | "}));
+    EXPECT_EQ(dialogs.takeShown(),
+              (std::vector<std::string>{"ask: Save ?", "input: T | P | initial", "ask: Erase ?",
+                                        "input: T | P | initial", "message: Done", "input: T | P | "}));
     EXPECT_TRUE(dialogs.takeShown().empty());
 }
 
