@@ -48,6 +48,11 @@ const std::map<std::string, Reader>& readers() {
         {"ImageTypes", [](const App& a) { return joined(a.ctx.imageTypes); }},
         {"DeveloperMachine", [](const App& a) { return flag(a.developerMachine()); }},
         {"StartCaption", [](const App& a) { return a.ctx.startCaption; }},
+        {"AccessKind", [](const App& a) { return a.profiles.accessKind; }},
+        {"KnownProfiles", [](const App& a) { return a.profiles.knownProfiles; }},
+        {"CurrentProfile", [](const App& a) { return a.profiles.currentProfile; }},
+        {"ProfileChoices", [](const App& a) { return joined(a.profiles.choiceList); }},
+        {"EntryLine", [](const App& a) { return a.profiles.entryLine; }},
     };
     return table;
 }

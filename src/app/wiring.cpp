@@ -5,12 +5,14 @@
 #include "app/bars.h"
 #include "app/screens.h"
 #include "app/shutdown.h"
+#include "profiles/editor.h"
 
 namespace q::app {
 
 void wireWindow(App& app) {
     wireBarButtons(app);
     wireScreens(app);
+    profiles::wireProfiles(app);
     app.addBarCommand("Parm", [&app](int) { alterStartUp(app); });
     app.win.onTick("Timer1", [&app] { resetHighlights(app); });
     app.win.onClose([&app] { shutDown(app); });

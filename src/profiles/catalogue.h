@@ -1,4 +1,12 @@
 #pragma once
+// The profile catalogue (View01): every profile file of BaseDir for the running family, shown in
+// four display modes; selecting a row makes it the current profile.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "profiles/profile.h"
+#include "ui/control.h"
 
 namespace q::app {
 class App;
@@ -6,10 +14,39 @@ class App;
 
 namespace q::profiles {
 
-// Lays the catalogue list out for the current display mode and loads it the first time in a run.
+struct ProfileState;
+
+// Run whenever the profile list is shown: loads the catalogue the first time in a run and lays it
+// out for the current display mode. Entering the list clears the open profile's save mark.
 void prepareCatalogue(app::App& app);
 
-// Offers to save the open profile when it was changed (Yes saves, No discards).
-void saveIfChanged(app::App& app);
+// The save prompt before an edited profile is left. Returns whether the caller may go on.
+bool saveIfChanged(app::App& app);
+
+// Scans BaseDir and reads every listed profile once.
+void loadCatalogue(app::App& app);
+
+// Columns, list position, view style and header strip for display mode 0 to 3.
+void layoutCatalogue(app::App& app, int displayMode);
+
+// A click on a catalogue row.
+void selectProfile(app::App& app);
+
+// The profile files of a directory that the family's pattern finds, in directory order.
+std::vector<std::filesystem::path> scanProfileFiles(const std::filesystem::path& dir, ProfileFamily family);
+
+// Whether a file name fits a pattern of "*" and "?" (one character), without regard to case.
+bool matchesPattern(const std::string& name, const std::string& pattern);
+
+// A row's caption: the file name, and in the large-symbol view a second line with the description.
+void rebuildCaption(const ui::Control& list, ui::ListRow& row);
+
+// The catalogue row of a profile.
+ui::ListRow catalogueRow(app::App& app, const ServerProfile& profile, const std::string& fileName);
+
+// "#NAME#" bookkeeping of the listed profiles (KnownProfiles).
+bool isKnownProfile(const ProfileState& state, const std::string& fileName);
+void addKnownProfile(ProfileState& state, const std::string& fileName);
+void removeKnownProfile(ProfileState& state, const std::string& fileName);
 
 }  // namespace q::profiles
