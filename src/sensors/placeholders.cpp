@@ -14,7 +14,7 @@ using platform::DateTime;
 
 namespace {
 
-// Counts beyond this reach back further than any two-digit year can tell apart.
+// Larger counts would leave the calendar's range; these already reach back to year 1.
 constexpr long kMaxCount = 99999;
 
 std::string twoDigits(int value) {
@@ -28,8 +28,10 @@ chr::sys_days dayOf(const DateTime& at) {
                                chr::day(static_cast<unsigned>(at.day))};
 }
 
+// Far-back counts stop at the first day of year 1, where two-digit years still print.
 std::string dateText(chr::sys_days day) {
-    const chr::year_month_day ymd{day};
+    const chr::sys_days first = chr::year(1) / chr::January / chr::day(1);
+    const chr::year_month_day ymd{std::max(day, first)};
     DateTime at;
     at.year = static_cast<int>(ymd.year());
     at.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
