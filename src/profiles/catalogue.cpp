@@ -73,8 +73,9 @@ void readListedProfile(app::App& app, const fs::path& path, const std::string& n
                        ServerProfile& record) {
     clearBeforeRead(record, family);
     record.fileName = name;
-    if (auto lines = platform::readTextLines(path))
-        readProfileLines(*lines, app.scrambler(), record);
+    // The scan found a plain file, so its bytes are read without asking the file system again.
+    if (auto bytes = platform::readBytes(path))
+        readProfileLines(platform::splitLines(*bytes), app.scrambler(), record);
     else
         app.message("Error at " + name + " loading !");
 }
@@ -172,7 +173,8 @@ void rebuildCaption(const ui::Control& list, ui::ListRow& row) {
 
 bool matchesPattern(const std::string& name, const std::string& pattern) {
     std::size_t n = 0, p = 0, starAt = std::string::npos, resumeAt = 0;
-    const auto same = [](char a, char b) { return toUpper(std::string(1, a)) == toUpper(std::string(1, b)); };
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const auto same = [&](char a, char b) { return upper(a) == upper(b); };
     while (n < name.size()) {
         if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && same(pattern[p], name[n])))) {
             ++n;
