@@ -539,6 +539,8 @@ void showProfile(app::App& app) {
 }
 
 bool storeEditedProfile(app::App& app, const std::string& fileName, bool create) {
+    // PRTG servers have a file format of their own and are listed only at the next start.
+    if (familyOf(app) == ProfileFamily::Prtg) return savePrtgProfile(app, trim(fieldText(app, "Edit01")));
     if (!writeProfile(app, fileName)) return false;
     if (create)
         registerCreatedProfile(app, fileName);

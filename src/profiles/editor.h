@@ -23,7 +23,7 @@ void eraseProfile(app::App& app);                    // 131 "Erase"
 void refreshSummary(app::App& app);
 
 // Writes the editor's profile to `fileName`; a created file joins the catalogue, a saved one
-// updates its row.
+// updates its row. A PRTG server profile is written in its own format.
 bool storeEditedProfile(app::App& app, const std::string& fileName, bool create);
 
 // The open profile as the editor shows it, and whether its access path is RFC.

@@ -58,12 +58,17 @@ void hint(app::App& app, const std::string& name, const std::string& text) {
 
 void limit(app::App& app, const std::string& name, int maxLength, const std::string& allowed = "") {
     ui::Control& edit = app.win.at(name);
+    if (edit.maxLength == maxLength && edit.allowedChars == allowed) return;
     edit.maxLength = maxLength;
     edit.allowedChars = allowed;
+    edit.dirty = true;
 }
 
 void mask(app::App& app, const std::string& name) {
-    app.win.at(name).passwordMask = true;
+    ui::Control& edit = app.win.at(name);
+    if (edit.passwordMask) return;
+    edit.passwordMask = true;
+    edit.dirty = true;
 }
 
 void setReadOnly(app::App& app, const std::string& name, bool readOnly) {

@@ -156,6 +156,37 @@ TEST(Editor, DemoProfileSwitchesTheModeUntilAnotherIsShown) {
     EXPECT_EQ(caption(program, "Form"), app.ctx.startCaption);
 }
 
+TEST(Editor, KeyFiltersAndLimits) {
+    TempDir dir;
+    Headless program(dir.path(), {"/SapTarn"});
+    newProfile(*program.app);
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"Edit04", "1a2b3", "12"},
+        {"Edit05", "9x876", "987"},
+        {"Edit03", std::string(25, 'p'), std::string(20, 'p')},
+        {"Edit09", std::string(40, 'd'), std::string(32, 'd')},
+        {"Edit051", "xe", "E"},
+        {"Edit051", "", "E"},
+    };
+    for (const auto& [name, typed, kept] : cases) {
+        type(program, name, typed);
+        EXPECT_EQ(caption(program, name), kept) << name << " " << typed;
+    }
+    for (const char* name : {"Edit03", "Edit03x", "Edit03y", "Edit92"})
+        EXPECT_TRUE(program.control(name).passwordMask) << name;
+}
+
+TEST(Editor, DoubleClickOnARowShowsIt) {
+    TempDir dir;
+    dir.writeLines("PRD.P00", {"Hostname...: sap01"});
+    Headless program(dir.path(), {"/SapTarn"});
+    app::showProfileList(*program.app);
+    ASSERT_TRUE(program.app->win.doubleClick("View01", 0));
+    EXPECT_TRUE(program.control("Panel034").visible);
+    EXPECT_EQ(caption(program, "Edit00"), "sap01");
+    EXPECT_EQ(caption(program, "Edit01"), "PRD");
+}
+
 TEST(Editor, AliasIsRequired) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
@@ -245,6 +276,23 @@ TEST(Editor, SaveIfChangedAsksBeforeLeaving) {
                                         "message: Profile PRD.P00 saved..."}));
     EXPECT_EQ(program.control("Label211").colour, ui::Colour::Gray);
     EXPECT_TRUE(saveIfChanged(app));  // nothing left to save
+}
+
+TEST(Editor, SavePromptKeepsThePrtgFormat) {
+    TempDir dir;
+    dir.writeLines("Main.Prf", {"* Host/IP.........: prtg.local", "* Description.....: old"});
+    Headless program(dir.path(), {"/PrtgOrvs"});
+    show(program, "Main.Prf");
+    type(program, "Edit09", "new");
+    program.dialogs.queueAnswer("yes");
+    EXPECT_TRUE(saveIfChanged(*program.app));
+    EXPECT_EQ(messages(program),
+              (std::vector<std::string>{"ask: Profile Main.Prf not saved !\r\rSave the Profile now ?",
+                                        "message: Profile Main.Prf saved..."}));
+    const auto lines = dir.lines("Main.Prf");
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[0], "* PrtgOrvs/Settings");
+    EXPECT_EQ(lines[11], "* Description.....: new");
 }
 
 TEST(Editor, SaveMarkIsClearedByEnteringTheList) {
