@@ -10,9 +10,10 @@ App::App(Services services, std::vector<std::string> arguments, std::filesystem:
     ctx.currentDir = std::move(currentDir);
 }
 
-const App::Command* App::barCommand(const std::string& caption) const {
-    auto it = barCommands_.find(caption);
-    return it == barCommands_.end() ? nullptr : &it->second;
+const App::Command* App::barCommand(int button, const std::string& caption) const {
+    for (int number : {button, 0})
+        if (auto it = barCommands_.find({number, caption}); it != barCommands_.end()) return &it->second;
+    return unclaimedBarCommand_ ? &unclaimedBarCommand_ : nullptr;
 }
 
 }  // namespace q::app

@@ -43,13 +43,20 @@ public:
     profiles::Scrambler scrambler() const { return {settings.scrambleKey, settings.byteKey}; }
     void message(const std::string& text) { svc.dialogs.message(text); }
 
-    // Bar-button commands: the click handler of a bar button looks its caption up here.
+    // Bar-button commands: the click handler of a bar button looks its caption up here. A command
+    // registered for one button number wins over one registered for the caption on any button.
     using Command = std::function<void(int button)>;
-    void addBarCommand(const std::string& caption, Command command) { barCommands_[caption] = std::move(command); }
-    const Command* barCommand(const std::string& caption) const;
+    void addBarCommand(const std::string& caption, Command command) { addBarCommand(0, caption, std::move(command)); }
+    void addBarCommand(int button, const std::string& caption, Command command) {
+        barCommands_[{button, caption}] = std::move(command);
+    }
+    // What runs for a caption no command claims (the default bar of the result screen).
+    void setUnclaimedBarCommand(Command command) { unclaimedBarCommand_ = std::move(command); }
+    const Command* barCommand(int button, const std::string& caption) const;
 
 private:
-    std::map<std::string, Command> barCommands_;
+    std::map<std::pair<int, std::string>, Command> barCommands_;
+    Command unclaimedBarCommand_;
 };
 
 }  // namespace q::app

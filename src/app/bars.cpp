@@ -32,7 +32,7 @@ void clickBarButton(App& app, int number) {
         resetHighlights(app);
         return;
     }
-    if (const App::Command* command = app.barCommand(button.caption)) (*command)(number);
+    if (const App::Command* command = app.barCommand(number, button.caption)) (*command)(number);
 }
 
 void wireBarButtons(App& app) {

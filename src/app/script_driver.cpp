@@ -113,7 +113,9 @@ bool ScriptDriver::execute(const std::string& rawLine) {
     if (command == "start") {
         start({words.begin() + 1, words.end()});
     } else if (command == "answer") {
-        dialogs_.queueAnswer(line.substr(line.find("answer") + 7));
+        std::string answer;
+        for (std::size_t i = 1; i < words.size(); ++i) answer += (i > 1 ? " " : "") + words[i];
+        dialogs_.queueAnswer(answer);
     } else if (command == "messages") {
         for (const auto& shown : dialogs_.takeShown()) print(escape(shown));
     } else if (!needApp()) {

@@ -317,9 +317,7 @@ void wireCatalogueHandlers(app::App& app) {
 
 // Commands that belong to one button only; the same caption elsewhere is another command.
 void addButtonCommand(app::App& app, const std::string& caption, int number, void (*command)(app::App&)) {
-    app.addBarCommand(caption, [&app, number, command](int button) {
-        if (button == number) command(app);
-    });
+    app.addBarCommand(number, caption, [&app, command](int) { command(app); });
 }
 
 // ---- Commands ----

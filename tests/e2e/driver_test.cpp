@@ -75,6 +75,27 @@ TEST(Driver, ASecondCopyIsRefused) {
     EXPECT_FALSE(dir.exists("SapOrvs.Prf"));
 }
 
+TEST(Driver, AlterStartUpFromTheProfileList) {
+    TempDir dir;
+    dir.writeLines("SapDemo.Dmo", {"# SAP CpuUsage", "<Value>1</Value>"});
+    const std::string out = runDriver(dir.path(),
+                                      "start /SapTarn /Delay=30\nclick menu1\nget 151\n"
+                                      "answer cancel\nclick 151\nmessages\nctx SwitchLine\n"
+                                      "answer \"/SapTarn /Delay=90\"\nclick 151\nmessages\n"
+                                      "answer ok\nclick 151\nmessages\nctx ChartDelay\nctx ModeTag\n");
+    EXPECT_EQ(out,
+              "Label151 kind=BarButton visible=1 enabled=1 caption=\"Parm\" hint=\"Modifies the StartUp-Parameters...\" "
+              "colour=maroon tag=0\n"
+              "input:  Alter StartUp | Enter Parameter(s) | /SapTarn /Delay=30 /Items=20 /NoDll\n"
+              "SwitchLine=/SapTarn /Delay=30 /Items=20 /NoDll\n"
+              "input:  Alter StartUp | Enter Parameter(s) | /SapTarn /Delay=30 /Items=20 /NoDll\n"
+              "message: Parameters changed !\n"
+              "input:  Alter StartUp | Enter Parameter(s) | /SapTarn /Delay=90\n"
+              "message: Convert is done...\n"
+              "ChartDelay=90000\nModeTag=SapTarn\n");
+    EXPECT_EQ(dir.lines("SapDemo.Dat").size(), 2u);
+}
+
 TEST(Driver, DashboardFileWithPathFilePresent) {
     TempDir dir;
     dir.writeLines("SapOrvs.Pth", {(dir / "elsewhere").string()});
