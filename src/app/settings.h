@@ -18,13 +18,15 @@ struct Settings {
     std::vector<std::string> developerPrefixes;
     std::vector<std::string> developerNames;
     std::array<unsigned char, 32> scrambleKey = defaultScrambleKey();
-    unsigned char byteKey = 0x9B;
+    // With its high bit set, the byte key turns printable ASCII into neither CR, LF, NUL nor ";".
+    // The few Windows-1252 characters that would (0x9D, 0x97, 0x90, 0xA6) are unassigned or rare.
+    unsigned char byteKey = 0x9D;
 
     bool isDeveloperMachine(const std::string& computerName) const;
     bool isNamedDeveloperMachine(const std::string& computerName) const;
 
-    // Every key byte lies in 0x80..0x9F: combined with printable ASCII or Latin-1 text it gives
-    // neither CR, LF nor NUL, and the byte key never turns printable ASCII into ";".
+    // Every key byte lies in 0x01..0x1F, so any printable character (0x20 and above) combined with
+    // it stays at 0x20 or above: a scrambled block never holds CR, LF or NUL.
     static std::array<unsigned char, 32> defaultScrambleKey();
 };
 

@@ -73,8 +73,7 @@ TEST(Scramble, DamagedBlocksAreInvalid) {
 TEST(Scramble, BlocksOfPrintableTextNeverHoldLineBreaksOrNul) {
     const Scrambler s = defaultScrambler();
     std::string printable;
-    for (int c = 0x20; c < 0x7F; ++c) printable += static_cast<char>(c);
-    for (int c = 0xA0; c <= 0xFF; ++c) printable += static_cast<char>(c);
+    for (int c = 0x20; c <= 0xFF; ++c) printable += static_cast<char>(c);
     for (std::size_t start = 0; start < printable.size(); start += 20)
         for (int second = 0; second < 10; ++second) {
             const std::string block =
