@@ -63,12 +63,6 @@ fs::path chooseBaseDir(const fs::path& current) {
     return text;
 }
 
-std::string twoDigits(int n) {
-    char text[4];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-
 // Gauge pictures come in pairs and end at the first pair missing both; image objects may have gaps.
 void findTileGraphics(RunContext& ctx) {
     const auto exists = [&](const std::string& folder, const std::string& file) {
@@ -76,14 +70,14 @@ void findTileGraphics(RunContext& ctx) {
         return dir && platform::fileExistsIgnoringCase(*dir, file);
     };
     for (int n = 0; n <= 98; n += 2) {
-        const bool first = exists("Gauges", "Gauge" + twoDigits(n) + ".Jpg");
-        const bool second = exists("Gauges", "Gauge" + twoDigits(n + 1) + ".Jpg");
+        const bool first = exists("Gauges", "Gauge" + platform::zeroPadded(n) + ".Jpg");
+        const bool second = exists("Gauges", "Gauge" + platform::zeroPadded(n + 1) + ".Jpg");
         if (!first && !second) break;
-        if (first) ctx.gaugeTypes.push_back("Typ " + twoDigits(n));
-        if (second) ctx.gaugeTypes.push_back("Typ " + twoDigits(n + 1));
+        if (first) ctx.gaugeTypes.push_back("Typ " + platform::zeroPadded(n));
+        if (second) ctx.gaugeTypes.push_back("Typ " + platform::zeroPadded(n + 1));
     }
     for (int n = 0; n <= 99; ++n)
-        if (exists("Images", "Image" + twoDigits(n) + ".Jpg")) ctx.imageTypes.push_back("Img " + twoDigits(n));
+        if (exists("Images", "Image" + platform::zeroPadded(n) + ".Jpg")) ctx.imageTypes.push_back("Img " + platform::zeroPadded(n));
 }
 
 void chooseMode(RunContext& ctx) {

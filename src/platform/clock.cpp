@@ -5,22 +5,16 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/text.h"
+
 namespace q::platform {
 
-namespace {
-std::string twoDigits(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value % 100);
-    return text;
-}
-}  // namespace
-
 std::string DateTime::timeText() const {
-    return twoDigits(hour) + ":" + twoDigits(minute) + ":" + twoDigits(second);
+    return zeroPadded(hour) + ":" + zeroPadded(minute) + ":" + zeroPadded(second);
 }
 
 std::string DateTime::dateText() const {
-    return twoDigits(day) + "." + twoDigits(month) + "." + twoDigits(year);
+    return zeroPadded(day) + "." + zeroPadded(month) + "." + zeroPadded(year % 100);
 }
 
 int DateTime::dayOfWeek() const {

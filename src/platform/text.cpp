@@ -68,6 +68,11 @@ std::string padLeft(std::string_view text, std::size_t width, char fill) {
     return out;
 }
 
+std::string zeroPadded(long value, std::size_t width) {
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    return (value < 0 ? "-" : "") + padLeft(digits, width, '0');
+}
+
 std::vector<std::string> splitLines(std::string_view bytes) {
     std::vector<std::string> lines;
     std::size_t start = 0;

@@ -20,6 +20,8 @@ bool startsWith(std::string_view text, std::string_view prefix);
 bool contains(std::string_view text, std::string_view part);
 std::string padRight(std::string_view text, std::size_t width);
 std::string padLeft(std::string_view text, std::size_t width, char fill = ' ');
+// A number written with at least `width` digits, zero-padded ("07").
+std::string zeroPadded(long value, std::size_t width = 2);
 
 // Splits at LF and drops a CR before it; a final line end adds no empty line.
 std::vector<std::string> splitLines(std::string_view bytes);

@@ -17,12 +17,6 @@ namespace {
 // Larger counts would leave the calendar's range; these already reach back to year 1.
 constexpr long kMaxCount = 99999;
 
-std::string twoDigits(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
-
 chr::sys_days dayOf(const DateTime& at) {
     return chr::year_month_day{chr::year(at.year), chr::month(static_cast<unsigned>(at.month)),
                                chr::day(static_cast<unsigned>(at.day))};
@@ -54,7 +48,7 @@ chr::sys_days firstOfMonthBefore(chr::sys_days today, long months) {
 
 // "%Time-1": the hour before the current one; just after midnight that is 23.
 std::string hourBefore(const DateTime& now) {
-    return twoDigits(now.hour == 0 ? 23 : now.hour - 1) + ":" + twoDigits(now.minute);
+    return platform::zeroPadded(now.hour == 0 ? 23 : now.hour - 1) + ":" + platform::zeroPadded(now.minute);
 }
 
 // Replaces the first `length` characters at the first occurrence of `placeholder`.

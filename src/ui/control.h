@@ -40,7 +40,7 @@ struct TreeNode {
     int image = -1;
     int stateIndex = -1;
     bool expanded = false;
-    std::vector<TreeNode> children;
+    std::vector<TreeNode> children{};
 };
 
 struct ChartPoint {
@@ -54,7 +54,7 @@ struct ChartSeries {
     bool bars = false;   // bar series, else a line series
     bool active = true;
     Colour colour = Colour::Default;
-    std::vector<ChartPoint> points;
+    std::vector<ChartPoint> points{};
 };
 
 struct Control {

@@ -129,7 +129,9 @@ TEST(Catalogue, DisplayModes) {
         EXPECT_EQ(list.top, c.top);
         EXPECT_EQ(list.height, c.height);
         EXPECT_EQ(list.viewStyle, c.mode == 0 ? ui::ViewStyle::Icon : ui::ViewStyle::Report);
-        if (c.strip) EXPECT_EQ(program.control("Image039").tag, c.picture);
+        if (c.strip) {
+            EXPECT_EQ(program.control("Image039").tag, c.picture);
+        }
     }
     std::vector<std::string> names;
     for (const auto& column : program.control("View01").columns) names.push_back(column.caption);

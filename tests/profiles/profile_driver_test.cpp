@@ -109,7 +109,9 @@ TEST(ProfileDriver, NewProfileWithAHostThenCreated) {
                                                "Cntrl/Hana.: .",
                                                "Cntrl/Odbc.: ."};
     for (std::size_t i = 0; i < expected.size(); ++i)
-        if (i != 11) EXPECT_EQ(lines[i], expected[i]);
+        if (i != 11) {
+            EXPECT_EQ(lines[i], expected[i]);
+        }
     bool invalid = true;
     EXPECT_EQ(scrambler().unscramblePassword(lines[11].substr(13), invalid), "Secret1");
     EXPECT_EQ(dir.read("PRD.P03").find("\r\n"), lines[0].size());  // CR LF line ends

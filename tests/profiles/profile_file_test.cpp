@@ -85,7 +85,9 @@ TEST(ProfileFile, SapProfileLinesInTheirOrder) {
                                                "Cntrl/Hana.: .",
                                                "Cntrl/Odbc.: ."};
     for (std::size_t i = 0; i < expected.size(); ++i)
-        if (i != 11) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+        if (i != 11) {
+            EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+        }
     ASSERT_EQ(lines[11].substr(0, 13), "Password...: ");
     EXPECT_EQ(lines[11].size(), 13u + 24u);
     bool invalid = true;
