@@ -15,6 +15,7 @@
 #include "platform/process.h"
 #include "profiles/profile_state.h"
 #include "profiles/scramble.h"
+#include "sensors/run_state.h"
 #include "sensors/sensor_state.h"
 #include "ui/services.h"
 #include "ui/window.h"
@@ -40,6 +41,7 @@ public:
     ScreenState screen;
     profiles::ProfileState profiles;
     sensors::SensorState sensors;
+    sensors::RunState run;
 
     bool developerMachine() const { return settings.isDeveloperMachine(ctx.computerName); }
     profiles::Scrambler scrambler() const { return {settings.scrambleKey, settings.byteKey}; }

@@ -1,0 +1,24 @@
+#pragma once
+// What a sensor run and the reading of its answer leave for the rest of the program.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace q::sensors {
+
+struct RunState {
+    std::string resultTitle;    // short title of the last result (chart title, prefilled descriptions)
+    std::string resultUnit;     // unit of its first row (the chart's unit)
+    bool loginConfirmed = false;  // an answer line said "Successfully"
+    bool errorAnswer = false;     // the answer was marked as an error ("<ERROR>", "# ERROR:", "<Text>Error")
+    bool valueError = false;      // a value of the answer was not a number
+    std::string errorText;        // the "<Text>Error " text of an Orion or WhatsUp Gold reading
+    bool prtgAnswerReady = false;  // the last PRTG server request succeeded and left its answer file
+    std::string familyBusyText;    // the processing panel's text as start-up set it
+
+    // Views that show an answer instead of the result list (monitor sets, alert tree, table list):
+    // each looks at the loaded answer and returns true when it took it over.
+    std::vector<std::function<bool()>> answerViews;
+};
+
+}  // namespace q::sensors
