@@ -65,6 +65,8 @@ Settings loadSettings(const std::filesystem::path& dir) {
             std::copy(bytes.begin(), bytes.end(), settings.scrambleKey.begin());
         else if (name == "ByteKey" && parseHex(value, bytes) && bytes.size() == 1)
             settings.byteKey = bytes[0];
+        else if (name == "DeveloperDrive")
+            settings.developerDrive = value;
     }
     return settings;
 }

@@ -5,6 +5,8 @@
 //   DeveloperNames=     blank-separated full computer names (these also get the demo-data question)
 //   ScrambleKey=        64 hex digits: the 32 key bytes of the password block scrambler
 //   ByteKey=            2 hex digits: the key byte of the byte scrambler and the demo data
+//   DeveloperDrive=     the directory that stands for a developer's test drive: a developer machine
+//                       named in full that works there runs sensors in test mode (canned answers)
 #include <array>
 #include <filesystem>
 #include <string>
@@ -21,6 +23,7 @@ struct Settings {
     // With its high bit set, the byte key turns printable ASCII into neither CR, LF, NUL nor ";".
     // The few Windows-1252 characters that would (0x9D, 0x97, 0x90, 0xA6) are unassigned or rare.
     unsigned char byteKey = 0x9D;
+    std::filesystem::path developerDrive;
 
     bool isDeveloperMachine(const std::string& computerName) const;
     bool isNamedDeveloperMachine(const std::string& computerName) const;
