@@ -41,6 +41,13 @@ const char* colourName(Colour colour) {
         case Colour::White: return "white";
         case Colour::Window: return "window";
         case Colour::Info: return "info";
+        case Colour::Lime: return "lime";
+        case Colour::Yellow: return "yellow";
+        case Colour::Aqua: return "aqua";
+        case Colour::Fuchsia: return "fuchsia";
+        case Colour::LightCyan: return "lightcyan";
+        case Colour::LightGreen: return "lightgreen";
+        case Colour::Orange: return "orange";
     }
     return "?";
 }

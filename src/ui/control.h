@@ -12,7 +12,11 @@ enum class Kind {
 };
 const char* kindName(Kind kind);
 
-enum class Colour { Default, Maroon, Gray, Black, Red, Green, Navy, Blue, Olive, Teal, Purple, White, Window, Info };
+enum class Colour {
+    Default, Maroon, Gray, Black, Red, Green, Navy, Blue, Olive, Teal, Purple, White, Window, Info,
+    // Bar and line colours of the result chart.
+    Lime, Yellow, Aqua, Fuchsia, LightCyan, LightGreen, Orange,
+};
 const char* colourName(Colour colour);
 
 enum class Align { Left, Right, Center };
