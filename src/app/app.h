@@ -15,6 +15,7 @@
 #include "platform/process.h"
 #include "profiles/profile_state.h"
 #include "profiles/scramble.h"
+#include "sensors/chart_state.h"
 #include "sensors/run_state.h"
 #include "sensors/sensor_state.h"
 #include "ui/services.h"
@@ -42,6 +43,7 @@ public:
     profiles::ProfileState profiles;
     sensors::SensorState sensors;
     sensors::RunState run;
+    sensors::ChartState chart;
 
     bool developerMachine() const { return settings.isDeveloperMachine(ctx.computerName); }
     profiles::Scrambler scrambler() const { return {settings.scrambleKey, settings.byteKey}; }
