@@ -18,7 +18,7 @@ void shutDown(App& app) {
     if (!ctx.traceFile.empty()) platform::wipeFile(ctx.traceFile);
     platform::wipeFile(ctx.inCurrentDir("Quandrel.Wrk"));
 
-    sensors::wipeRunFiles(app);
+    sensors::tidyUpAfterRun(app);
 
     for (const char* name : {"Quandrel.Wxx", "Quandrel.Xxx", "Quandrel.Trc", "Quandrel.Dat", "Quandrel.Trf",
                              "Quandrel.Xrf", "Quandrel.Sql", "Quandrel.Prf"})

@@ -6,6 +6,7 @@
 #include "app/screens.h"
 #include "app/shutdown.h"
 #include "profiles/editor.h"
+#include "sensors/exec.h"
 
 namespace q::app {
 
@@ -13,6 +14,7 @@ void wireWindow(App& app) {
     wireBarButtons(app);
     wireScreens(app);
     profiles::wireProfiles(app);
+    sensors::wireRunner(app);
     app.addBarCommand("Parm", [&app](int) { alterStartUp(app); });
     app.win.onTick("Timer1", [&app] { resetHighlights(app); });
     app.win.onClose([&app] { shutDown(app); });

@@ -345,12 +345,6 @@ void enterDemoFor(app::App& app, const std::string& alias) {
         }
 }
 
-// The alias is the file name without its extension (".S00.01" for S7, ".Prf" for PRTG servers).
-std::string aliasOfFile(app::App& app, const std::string& fileName) {
-    const std::size_t extension = familyOf(app) == ProfileFamily::S7 ? 7 : 4;
-    return fileName.size() > extension ? fileName.substr(0, fileName.size() - extension) : std::string();
-}
-
 void showPrtgBar(app::App& app) {
     for (int number : {221, 231, 241}) setBarColour(app, number, Colour::Gray);
     const char* captions[] = {"Probes", "Groups", "Devics", "Sensrs"};
@@ -412,6 +406,12 @@ void savePrtgServer(app::App& app, const std::string& alias) {
 }
 
 }  // namespace
+
+// The alias is the file name without its extension (".S00.01" for S7, ".Prf" for PRTG servers).
+std::string aliasOfFile(app::App& app, const std::string& fileName) {
+    const std::size_t extension = familyOf(app) == ProfileFamily::S7 ? 7 : 4;
+    return fileName.size() > extension ? fileName.substr(0, fileName.size() - extension) : std::string();
+}
 
 ServerProfile openProfile(app::App& app) {
     return profileFromEditor(app);

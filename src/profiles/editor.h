@@ -26,6 +26,9 @@ void refreshSummary(app::App& app);
 // updates its row. A PRTG server profile is written in its own format.
 bool storeEditedProfile(app::App& app, const std::string& fileName, bool create);
 
+// The alias of a profile file: its name without the extension (".S00.01" for S7).
+std::string aliasOfFile(app::App& app, const std::string& fileName);
+
 // The open profile as the editor shows it, and whether its access path is RFC.
 ServerProfile openProfile(app::App& app);
 bool rfcAccessSelected(app::App& app);

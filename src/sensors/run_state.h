@@ -7,12 +7,12 @@
 namespace q::sensors {
 
 struct RunState {
-    std::string resultTitle;    // short title of the last result (chart title, prefilled descriptions)
-    std::string resultUnit;     // unit of its first row (the chart's unit)
-    bool loginConfirmed = false;  // an answer line said "Successfully"
-    bool errorAnswer = false;     // the answer was marked as an error ("<ERROR>", "# ERROR:", "<Text>Error")
-    bool valueError = false;      // a value of the answer was not a number
-    std::string errorText;        // the "<Text>Error " text of an Orion or WhatsUp Gold reading
+    std::string resultTitle;       // short title of the last result (chart title, prefilled descriptions)
+    std::string resultUnit;        // unit of its first row (the chart's unit)
+    bool loginConfirmed = false;   // an answer line said "Successfully"
+    bool errorAnswer = false;      // the answer was marked as an error ("<ERROR>", "# ERROR:", "<Text>Error")
+    bool valueError = false;       // a value of the answer was not a number
+    std::string errorText;         // the "<Text>Error " text of an Orion or WhatsUp Gold reading
     bool prtgAnswerReady = false;  // the last PRTG server request succeeded and left its answer file
     std::string familyBusyText;    // the processing panel's text as start-up set it
 

@@ -1,0 +1,89 @@
+#include "sensors/output.h"
+
+#include "app/app.h"
+#include "app/bars.h"
+#include "app/screens.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace q::sensors {
+
+using platform::startsWith;
+using ui::Colour;
+
+namespace {
+
+constexpr int kWorkTop = 68;
+constexpr int kCommandListGap = 5;
+
+std::string barCaption(app::App& app, int number) {
+    return app.win.at(app::barButtonName(number)).caption;
+}
+
+// Output of programs that write UTF-8 is shown in the program's own code page.
+std::string inWindowCodePage(const std::string& bytes) {
+    return platform::isValidUtf8(bytes) ? platform::utf8ToCp1252(bytes) : bytes;
+}
+
+}  // namespace
+
+void setHeight(ui::Control& control, int height) {
+    if (control.height == height) return;
+    control.height = height;
+    control.dirty = true;
+}
+
+void placeCommandList(app::App& app, int listHeight) {
+    ui::Control& commands = app.win.at("View03");
+    const int top = kWorkTop + listHeight + kCommandListGap;
+    if (commands.top == top) return;
+    commands.top = top;
+    commands.dirty = true;
+}
+
+void showMessagePane(app::App& app) {
+    ui::Control& pane = app.win.at("MessagePane");
+    setHeight(pane, kPaneHeight);
+    app::setVisible(pane, true);
+}
+
+bool loadOutput(app::App& app, const std::filesystem::path& file) {
+    ui::Control& pane = app.win.at("MessagePane");
+    app::setVisible(pane, false);
+    pane.lines.clear();
+    pane.dirty = true;
+    const auto bytes = platform::readBytes(file);
+    const bool skipStarLines = barCaption(app, 231) == "Joblog" || barCaption(app, 241) == "Syslog";
+    const std::vector<std::string> lines = platform::splitLines(inWindowCodePage(bytes.value_or("")));
+    const std::size_t read = std::min(lines.size(), kOutputLineLimit);
+    for (std::size_t i = 0; i < read; ++i) {
+        const std::string line = platform::trim(lines[i]);
+        if (line.empty() || startsWith(line, "* Pgrm aborted")) continue;
+        if (skipStarLines && startsWith(line, "* ")) continue;
+        pane.lines.push_back(" " + line);
+    }
+    // Only an answer that really goes on is marked as cut.
+    if (lines.size() > kOutputLineLimit) pane.lines.push_back(" * and so on...");
+    app::setVisibleIfPresent(app, "View04", false);
+    app::setColour(pane, Colour::Default);
+    showMessagePane(app);
+    placeCommandList(app, kPaneHeight);
+    app.win.setBusy(false);
+    return bytes.has_value();
+}
+
+void addMessage(app::App& app, const std::string& text) {
+    ui::Control& pane = app.win.at("MessagePane");
+    pane.lines.push_back(" * " + text);
+    pane.dirty = true;
+    showMessagePane(app);
+    app.win.setBusy(false);
+}
+
+ui::Colour paneLineColour(const std::string& line, ui::Colour paneColour) {
+    if (startsWith(line, " * Error - ")) return Colour::Red;
+    if (startsWith(line, " * Warning - ")) return Colour::Maroon;
+    return paneColour;
+}
+
+}  // namespace q::sensors
