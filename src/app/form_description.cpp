@@ -18,7 +18,8 @@ namespace img = ui::img;
 // Layout at 96 dpi. The window is 446 x 292; the side menu takes the first 56 pixels and every
 // other screen lies right of it, 390 wide. Inside a screen the content runs from x 8 to 382.
 // The profile list and the command screen share one frame: work area from y 68 (the catalogue
-// from y 11) to 234, the bar at 240 and the status line at 270.
+// from y 11) to 234, the bar at 240 and the status line at 270. On the command screen the summary
+// lies above the work area and the command row at y 184; the profile editor ends above that row.
 namespace {
 
 constexpr int kScreenLeft = 56;
@@ -27,6 +28,7 @@ constexpr int kContentLeft = 8;
 constexpr int kContentWidth = 374;
 constexpr int kWorkTop = 68;
 constexpr int kWorkHeight = 166;
+constexpr int kCommandRowTop = 184;  // the command list and the parameter row under the sensor list
 constexpr int kBarTop = 240;
 constexpr int kStatusTop = 270;
 
@@ -113,11 +115,11 @@ void addSideMenu(std::vector<ControlSpec>& form) {
         pic.enabled = !resting;
         if (i == 0) pic.hint = "Display the Server-Listing(s)...";
         form.push_back(pic);
-        form.push_back(centred(label("Menu" + number, "Panel00", 1, 42 + i * 50, 54, 14, entries[i].caption,
+        form.push_back(centred(label("Menu" + number, "Panel00", 1, 41 + i * 50, 54, 16, entries[i].caption,
                                      entries[i].hint, resting ? Colour::Gray : Colour::Maroon)));
     }
     form.push_back(
-        centred(label("DeEn", "Panel00", 1, 270, 54, 14, "(De/En)", "Switches the Notes Deutsch/English")));
+        centred(label("DeEn", "Panel00", 1, 269, 54, 16, "(De/En)", "Switches the Notes Deutsch/English")));
 }
 
 // The diagram of the monitoring setup: a 3 x 3 grid of hover areas over a picture of their links.
@@ -185,6 +187,7 @@ void addProfileList(std::vector<ControlSpec>& form) {
     ControlSpec catalogue =
         control("View01", Kind::ListView, "Panel01", kContentLeft, 11, kContentWidth, 198);
     catalogue.images = ImageList::SmMain;
+    catalogue.readOnly = true;
     form.push_back(catalogue);
     addNotes(form);
     addBar(form, 1, "Panel01");
@@ -216,14 +219,18 @@ void addCommandScreen(std::vector<ControlSpec>& form) {
     ControlSpec sensors =
         control("View02", Kind::ListView, "Panel02", kContentLeft, kWorkTop, kContentWidth, 111);
     sensors.images = ImageList::SmMain;
+    sensors.readOnly = true;
     form.push_back(sensors);
-    ControlSpec commands = control("View03", Kind::ListView, "Panel02", kContentLeft, 184, 112, 22);
+    ControlSpec commands =
+        control("View03", Kind::ListView, "Panel02", kContentLeft, kCommandRowTop, 112, 22);
     commands.images = ImageList::SmMain;
     form.push_back(commands);
     form.push_back(hidden(
         control("Chart1", Kind::Chart, "Panel02", kContentLeft, kWorkTop, kContentWidth, kWorkHeight)));
-    // Sub-screens over the work area of the command screen.
-    form.push_back(workPanel("Panel034", "Panel02"));
+    // Sub-screens over the work area of the command screen. The editor ends above the command row.
+    ControlSpec editor = workPanel("Panel034", "Panel02");
+    editor.height = kCommandRowTop - 2 - kWorkTop;
+    form.push_back(editor);
     for (const char* name : {"Panel041", "Panel042", "Panel043", "Panel044", "Panel046", "Panel91"})
         form.push_back(workPanel(name, "Panel02"));
     form.push_back(hidden(control("Panel045", Kind::Panel, "Panel02", kContentLeft, 4, kContentWidth, 60)));

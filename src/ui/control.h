@@ -145,6 +145,7 @@ struct ControlSpec {
     ImageList images = ImageList::Large24;
     Align align = Align::Left;
     bool enabled = true;
+    bool readOnly = false;
 };
 
 // Tree helpers: nodes counted in tree order (parent before its children).

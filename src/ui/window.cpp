@@ -25,6 +25,7 @@ Window::Window(const std::vector<ControlSpec>& form) {
         control.images = spec.images;
         control.align = spec.align;
         control.enabled = spec.enabled;
+        control.readOnly = spec.readOnly;
         index_[key(spec.name)] = controls_.size();
         controls_.push_back(std::move(control));
     }
