@@ -7,6 +7,7 @@
 #include "app/shutdown.h"
 #include "profiles/editor.h"
 #include "sensors/exec.h"
+#include "sensors/selection.h"
 
 namespace q::app {
 
@@ -14,6 +15,7 @@ void wireWindow(App& app) {
     wireBarButtons(app);
     wireScreens(app);
     profiles::wireProfiles(app);
+    sensors::wireSelection(app);
     sensors::wireRunner(app);
     app.addBarCommand("Parm", [&app](int) { alterStartUp(app); });
     app.win.onTick("Timer1", [&app] { resetHighlights(app); });

@@ -136,6 +136,16 @@ bool Window::typeText(const std::string& name, const std::string& text) {
     return true;
 }
 
+bool Window::editRow(const std::string& name, int row, const std::string& text) {
+    Control* control = find(name);
+    if (!control || control->kind != Kind::ListView) return false;
+    if (row < 0 || row >= static_cast<int>(control->rows.size())) return false;
+    control->rows[static_cast<std::size_t>(row)].caption = text;
+    control->dirty = true;
+    run(change_, name);
+    return true;
+}
+
 bool Window::pickItem(const std::string& name, int index) {
     Control* control = find(name);
     if (!control || control->kind != Kind::ComboBox) return false;

@@ -41,6 +41,8 @@ public:
     bool selectRows(const std::string& name, const std::vector<int>& rows);
     bool typeText(const std::string& name, const std::string& text);
     bool pickItem(const std::string& name, int index);
+    // The caption of a list row edited in place; runs the list's change handler.
+    bool editRow(const std::string& name, int row, const std::string& text);
     bool setChecked(const std::string& name, bool checked);
     bool clickHeader(const std::string& name, int column);
     bool tick(const std::string& name);
