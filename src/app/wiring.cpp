@@ -7,6 +7,7 @@
 #include "app/shutdown.h"
 #include "profiles/editor.h"
 #include "sensors/exec.h"
+#include "sensors/result_views.h"
 #include "sensors/selection.h"
 
 namespace q::app {
@@ -17,6 +18,7 @@ void wireWindow(App& app) {
     profiles::wireProfiles(app);
     sensors::wireSelection(app);
     sensors::wireRunner(app);
+    sensors::wireResultViews(app);
     app.addBarCommand("Parm", [&app](int) { alterStartUp(app); });
     app.win.onTick("Timer1", [&app] { resetHighlights(app); });
     app.win.onClose([&app] { shutDown(app); });

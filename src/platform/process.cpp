@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/files.h"
@@ -121,6 +123,22 @@ RunResult SystemProcesses::startDetached(const std::filesystem::path& program,
     result.started = true;
     result.exitCode = 0;
     return result;
+}
+
+std::filesystem::path findOnSearchPath(const std::string& name) {
+    const char* variable = std::getenv("PATH");
+    const std::string path = variable && *variable ? variable : "/usr/bin:/bin";
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        const std::size_t colon = std::min(path.find(':', from), path.size());
+        const std::filesystem::path dir = path.substr(from, colon - from);
+        from = colon + 1;
+        if (dir.empty() || !dir.is_absolute()) continue;  // never the current directory
+        const std::filesystem::path candidate = dir / name;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec) && access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
 }
 
 std::filesystem::path findProgram(const std::filesystem::path& dir, const std::string& exeName) {

@@ -40,4 +40,7 @@ class SystemProcesses : public Processes {
 // A program named "X.Exe" in `dir`: that file ignoring case, or "X" without the extension.
 std::filesystem::path findProgram(const std::filesystem::path& dir, const std::string& exeName);
 
+// A system program found on the search path (PATH, else /usr/bin and /bin); empty when absent.
+std::filesystem::path findOnSearchPath(const std::string& name);
+
 }  // namespace q::platform

@@ -15,7 +15,7 @@ enum class ChartKind {
 };
 
 struct ChartPoint {
-    std::string label;              // time of the run, "hh:mm" or "mm:ss"
+    std::string label;               // time of the run, "hh:mm" or "mm:ss"
     std::array<double, 4> values{};  // one value per series
 };
 

@@ -1,8 +1,12 @@
 #include "sensors/test_bar.h"
 
+#include <filesystem>
+
 #include "app/app.h"
 #include "app/bars.h"
 #include "platform/files.h"
+#include "platform/process.h"
+#include "platform/text.h"
 
 namespace q::sensors {
 
@@ -18,8 +22,28 @@ bool filled(app::App& app, const char* name) {
 }  // namespace
 
 const char* accessTraceName(const app::App& app) {
-    if (app.ctx.spsFamily || app.ctx.snmpFamily || app.profiles.accessKind == "Odbc") return "Quandrel.Trc";
+    if (app.ctx.spsFamily || app.ctx.snmpFamily || !app.profiles.accessKind.empty()) return "Quandrel.Trc";
     return "Dev_Rfc.Trc";
+}
+
+bool accessTraceExists(const app::App& app) {
+    return platform::fileExistsIgnoringCase(app.ctx.currentDir, accessTraceName(app));
+}
+
+bool sapControlProgramMissing(const app::App& app) {
+    const std::string& kind = app.profiles.accessKind;
+    const std::string program = "SAP Sap" + kind + ".Exe";
+    return !kind.empty() && !std::filesystem::exists(platform::findProgram(app.ctx.baseDir, program));
+}
+
+std::string testFamilyWord(const app::App& app) {
+    return platform::startsWith(app.ctx.modeTag, "Snm") ? "Snmp" : app.ctx.systemWord;
+}
+
+void showVerdict(app::App& app, const std::string& caption, int picture) {
+    ui::Control& commands = app.win.at("View03");
+    commands.rows = {ui::ListRow{caption, picture}};
+    commands.dirty = true;
 }
 
 void setUpTestBar(app::App& app) {
@@ -28,8 +52,7 @@ void setUpTestBar(app::App& app) {
     bool check = hostGiven && filled(app, "Edit02") && filled(app, "Edit03");
     if (app.ctx.spsFamily) check = false;
     if (app.ctx.demoActive) check = true;
-    const bool trace =
-        hostGiven && platform::fileExistsIgnoringCase(app.ctx.currentDir, accessTraceName(app));
+    const bool trace = hostGiven && accessTraceExists(app);
     app::setBarButton(app, 221, " Ping", "Pings the attached Server...", state(hostGiven));
     app::setBarButton(app, 231, "  Info", "Get the System-Info of " + system + "-System...",
                       state(hostGiven));

@@ -1,0 +1,439 @@
+#include "sensors/chart.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+#include "app/app.h"
+#include "app/bars.h"
+#include "app/screens.h"
+#include "platform/text.h"
+#include "profiles/list_sort.h"
+#include "sensors/result_views.h"
+#include "sensors/selection.h"
+#include "ui/images.h"
+
+namespace q::sensors {
+
+using platform::startsWith;
+using platform::trim;
+using ui::Colour;
+
+namespace {
+
+constexpr std::size_t kSeriesCount = 4;
+constexpr std::size_t kLongTitle = 40;
+constexpr int kMinuteLabels = 60000;  // from this monitoring interval on, points are labelled hh:mm
+constexpr const char* kUserSensorOverview = "SAP User-Sensor(s) Overview...";
+constexpr const char* kNamingButtons[] = {"Radio05", "Radio06", "Radio07", "Radio08"};
+constexpr const char* kChannelFields[] = {"Edit75", "Edit76", "Edit77", "Edit78"};
+
+// Result list columns as the rows hold them (sub-items after the caption).
+constexpr std::size_t kName = 0;
+constexpr std::size_t kValue = 1;
+constexpr std::size_t kUnit = 2;
+constexpr std::size_t kState = 3;
+
+ui::Control& control(app::App& app, const std::string& name) {
+    return app.win.at(name);
+}
+ui::Control& chart(app::App& app) {
+    return control(app, kChartName);
+}
+
+std::string barCaption(app::App& app, int number) {
+    return control(app, app::barButtonName(number)).caption;
+}
+
+void offer(app::App& app, int number, const std::string& caption, const std::string& hint,
+           bool active = true) {
+    app::setBarButton(app, number, caption, hint, active ? Colour::Maroon : Colour::Gray);
+}
+
+void grey(app::App& app, std::initializer_list<int> numbers) {
+    for (int number : numbers) {
+        const ui::Control& button = control(app, app::barButtonName(number));
+        app::setBarButton(app, number, button.caption, button.hint, Colour::Gray);
+    }
+}
+
+std::string column(const ui::ListRow& row, std::size_t index) {
+    return index < row.subItems.size() ? row.subItems[index] : std::string();
+}
+
+void setTextIfPresent(app::App& app, const std::string& name, const std::string& text) {
+    if (ui::Control* field = app.win.find(name)) app::setCaption(*field, text);
+}
+
+void enableNamingButtons(app::App& app, bool enabled) {
+    for (const char* name : kNamingButtons)
+        if (ui::Control* naming = app.win.find(name); naming && naming->enabled != enabled) {
+            naming->enabled = enabled;
+            naming->dirty = true;
+        }
+}
+
+void setChecked(app::App& app, const std::string& name, bool checked) {
+    if (ui::Control* box = app.win.find(name); box && box->checked != checked) {
+        box->checked = checked;
+        box->dirty = true;
+    }
+}
+
+bool dashboardChartMode(app::App& app) {
+    const std::string& mode = app.ctx.modeTag;
+    return mode == "PrtgOrvs" || mode == "SpsOrvs" || mode == "SnmOrvs";
+}
+
+std::string prtgSensorLabel(app::App& app) {
+    const ui::Control* label = app.win.find("Label19");
+    return label ? label->caption : std::string();
+}
+
+std::string twoDigits(int index) {
+    return platform::zeroPadded(index, 2);
+}
+
+std::string timeLabel(app::App& app) {
+    const std::string time = app.svc.clock.now().timeText();
+    return app.ctx.chartDelay >= kMinuteLabels ? time.substr(0, 5) : time.substr(3, 5);
+}
+
+std::vector<int> chosenIndices(app::App& app) {
+    std::vector<int> indices;
+    std::istringstream words(app.chart.chosenChannels);
+    std::string word;
+    long index = 0;
+    while (words >> word)
+        if (platform::parseInt(word, index)) indices.push_back(static_cast<int>(index));
+    return indices;
+}
+
+bool isChosen(app::App& app, int index) {
+    const std::vector<int> indices = chosenIndices(app);
+    return std::find(indices.begin(), indices.end(), index) != indices.end();
+}
+
+double rowValue(app::App& app, const ui::ListRow& row) {
+    // A value that is no number is drawn as 0, so its channel keeps its place.
+    return chartValue(column(row, kValue), app.ctx.valueFormat).value_or(0);
+}
+
+// Empties every series, leaves only the first one on and hides the legend and the tile fields.
+void clearChart(app::App& app) {
+    ui::Control& drawing = chart(app);
+    for (std::size_t i = 0; i < drawing.series.size(); ++i) {
+        drawing.series[i].points.clear();
+        if (i > 0) drawing.series[i].active = false;
+    }
+    drawing.legend = false;
+    drawing.dirty = true;
+    setChecked(app, "Check71", false);
+    for (const char* field : kChannelFields) setTextIfPresent(app, field, "xx");
+}
+
+// ---- The chart of chosen channels ----
+
+void drawChosenChannels(app::App& app) {
+    enableNamingButtons(app, false);
+    setChecked(app, "Check71", true);
+    ChartState& state = app.chart;
+    state.points.clear();
+    const std::string label = timeLabel(app);
+    ui::Control& drawing = chart(app);
+    const std::string& unit = state.chosenUnit;
+    drawing.caption = app.ctx.modeTag == "PrtgOrvs"
+                          ? prtgSensorLabel(app) + ": (" + unit + ")"
+                          : platform::colsFrom(commandName(app), 5) + " / (" + unit + ")";
+
+    const std::vector<ui::ListRow>& rows = control(app, "View07").rows;
+    std::vector<int> indices;
+    for (int index : chosenIndices(app))
+        if (index >= 0 && static_cast<std::size_t>(index) < rows.size() && indices.size() < kSeriesCount)
+            indices.push_back(index);
+    ChartPoint point{label, {}};
+    std::array<std::string, kSeriesCount> titles;
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        ui::ChartSeries& series = drawing.series[i];
+        if (i >= indices.size()) {
+            series.points.push_back({});  // an empty point keeps the series in step with the others
+            continue;
+        }
+        const ui::ListRow& row = rows[static_cast<std::size_t>(indices[i])];
+        setTextIfPresent(app, kChannelFields[i], twoDigits(indices[i]));
+        point.values[i] = rowValue(app, row);
+        series.points.push_back({label, point.values[i], Colour::Default});
+        titles[i] = column(row, kName);
+        if (i > 0) {
+            series.active = true;
+            drawing.legend = true;
+        }
+    }
+    state.points.push_back(point);
+    shortenSeriesTitles(titles);
+    for (std::size_t i = 0; i < kSeriesCount; ++i) drawing.series[i].title = titles[i];
+    drawing.dirty = true;
+    app::setVisible(control(app, kChartPanel), true);
+    state.kind = ChartKind::Channels;
+}
+
+// ---- The bar chart ----
+
+void keepSavedCaptions(app::App& app) {
+    ChartState& state = app.chart;
+    if (!state.savedCaptions.empty()) return;
+    for (int number : {241, 251})
+        if (app::barButtonActive(app, number)) state.savedCaptions += barCaption(app, number) + " ";
+    state.savedCaptions = trim(state.savedCaptions);
+}
+
+std::string barChartTitle(app::App& app, const std::string& unit) {
+    if (app.ctx.modeTag == "PrtgOrvs") return prtgSensorLabel(app) + ": (" + unit + ")";
+    std::string title = app.run.resultTitle;
+    const ui::Control& pane = control(app, "MessagePane");
+    const std::string titleLine = pane.lines.empty() ? std::string() : trim(pane.lines.front());
+    const std::size_t comma = titleLine.find(',');
+    if (startsWith(titleLine, "User-Sensor: ") && comma != std::string::npos)
+        title = platform::colsFrom(titleLine, comma + 3);  // from the second character after the comma
+    if (title.size() > kLongTitle && title.find(", ") != std::string::npos && chart(app).legend)
+        title = title.substr(title.find(", ") + 2);
+    return title + " (" + unit + ")";
+}
+
+void drawBars(app::App& app) {
+    keepSavedCaptions(app);
+    const std::vector<ui::ListRow>& rows = control(app, "View07").rows;
+    const std::string unit = rows.empty() ? std::string() : column(rows.front(), kUnit);
+    app.run.resultUnit = unit;
+    ui::Control& drawing = chart(app);
+    ui::ChartSeries& bars = drawing.series.front();
+    Colour colour = bars.colour;
+    for (const ui::ListRow& row : rows) {
+        if (column(row, kUnit) != unit) continue;
+        colour = colourOfPicture(row.image).value_or(colourOfName(column(row, kState)).value_or(colour));
+        bars.points.push_back({column(row, kName), rowValue(app, row), colour});
+    }
+    drawing.caption = barChartTitle(app, unit);
+    drawing.dirty = true;
+    enableNamingButtons(app, false);
+    app::setVisible(control(app, kChartPanel), true);
+    app.chart.kind = ChartKind::Bars;
+    offer(app, 221, "Lgnd", "Shows/Hides the Legend...");
+    offer(app, 241, "Items", "Sorting by the Item-Lines...");
+    offer(app, 251, "Value", "Sorting by the Values...");
+}
+
+void offerAfterChart(app::App& app, bool channels) {
+    const app::RunContext& ctx = app.ctx;
+    if (channels) grey(app, {231, 241, 251});
+    offer(app, 231, "Monit", "Monitor the Resulting(s)...", !ctx.spsFamily);
+    if (!dashboardChartMode(app)) return;
+    grey(app, {231, 251});
+    offer(app, 211, "Done", "Close the " + ctx.targetWord + "-Chart...");
+    offer(app, 241, "S.Orv", "Add to the " + ctx.familyWord + "(s)...",
+          ctx.modeTag == "SapOrvs" || dashboardChartMode(app));
+}
+
+bool hasStateDigit(const ui::ListRow& row) {
+    const std::string state = column(row, kState);
+    return state.size() == 1 && state[0] >= '0' && state[0] <= '3';
+}
+
+}  // namespace
+
+std::optional<double> chartValue(const std::string& text, char numberStyle) {
+    std::string number;
+    for (char c : trim(text)) {
+        if (numberStyle == 'E') {
+            if (c != ',') number += c;
+        } else if (c != '.') {
+            number += c == ',' ? '.' : c;
+        }
+    }
+    double value = 0;
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (number.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<Colour> colourOfName(const std::string& name) {
+    static const std::pair<const char*, Colour> names[] = {
+        {"clLime", Colour::Lime},       {"clYellow", Colour::Yellow}, {"clAqua", Colour::Aqua},
+        {"clFuchsia", Colour::Fuchsia}, {"clGreen", Colour::Green},   {"clOlive", Colour::Olive},
+        {"clTeal", Colour::Teal},       {"clMaroon", Colour::Maroon}, {"clBlue", Colour::Blue},
+        {"clRed", Colour::Red}};
+    for (const auto& [word, colour] : names)
+        if (name == word) return colour;
+    return std::nullopt;
+}
+
+std::optional<Colour> colourOfPicture(int picture) {
+    namespace img = ui::img;
+    switch (picture) {
+        case img::ValueNone:
+        case img::StateNone:
+        case img::TextNone:
+            return Colour::Aqua;
+        case img::ValueGreen:
+        case img::StateGreen:
+        case img::TextGreen:
+            return Colour::Lime;
+        case img::ValueYellow:
+        case img::StateYellow:
+        case img::TextYellow:
+            return Colour::Yellow;
+        case img::ValueRed:
+        case img::StateRed:
+        case img::TextRed:
+            return Colour::Red;
+        default:
+            return std::nullopt;
+    }
+}
+
+void shortenSeriesTitles(std::array<std::string, 4>& titles) {
+    const auto othersAll = [&titles](auto test) {
+        return std::all_of(titles.begin() + 1, titles.end(),
+                           [&test](const std::string& title) { return title.empty() || test(title); });
+    };
+    const std::string& first = titles.front();
+    const std::string firstWord = first.substr(0, first.find(' ')) + " ";
+    if (first.find(' ') != std::string::npos &&
+        othersAll([&firstWord](const std::string& title) { return startsWith(title, firstWord); }))
+        for (std::string& title : titles)
+            if (startsWith(title, firstWord)) title.erase(0, firstWord.size());
+    if (titles.front().find(' ') == std::string::npos) return;
+    const std::string lastWord = titles.front().substr(titles.front().rfind(' ') + 1);
+    if (lastWord.empty() ||
+        !othersAll([&lastWord](const std::string& title) { return title.ends_with(lastWord); }))
+        return;
+    for (std::string& title : titles)
+        if (title.ends_with(lastWord)) title.resize(title.size() - lastWord.size());
+}
+
+void chooseChannels(app::App& app) {
+    const ui::Control& results = control(app, "View07");
+    const ui::Control& pane = control(app, "MessagePane");
+    if (results.selectedRow() < 0) return;
+    if (!pane.lines.empty() && trim(pane.lines.front()) == kUserSensorOverview) return;
+    ChartState& state = app.chart;
+    std::vector<int> matched;
+    for (int index : results.selectedRows()) {
+        const std::string unit = column(results.rows[static_cast<std::size_t>(index)], kUnit);
+        if (matched.empty()) state.chosenUnit = unit;
+        if (unit != state.chosenUnit) continue;
+        matched.push_back(index);
+        if (!isChosen(app, index))
+            state.chosenChannels = trim(state.chosenChannels + " " + std::to_string(index));
+    }
+    if (matched.size() == 1) state.chosenChannels = std::to_string(matched.front());
+    if (matched.size() > 1) grey(app, {241});
+}
+
+void forgetChosenChannels(app::App& app) {
+    app.chart.chosenChannels.clear();
+    app.chart.chosenUnit.clear();
+}
+
+void forgetSavedCaptions(app::App& app) {
+    app.chart.savedCaptions.clear();
+}
+
+void showChart(app::App& app) {
+    if (app.ctx.modeTag != "PrtgOrvs") {
+        app::setVisible(control(app, kChartPanel), false);
+        if (!app.sensors.globalSensor) app::setVisibleIfPresent(app, "Panel045", false);
+    }
+    clearChart(app);
+    const bool channels = control(app, "View07").selectedRow() >= 0 && !app.chart.chosenChannels.empty();
+    if (channels)
+        drawChosenChannels(app);
+    else
+        drawBars(app);
+    offerAfterChart(app, channels);
+}
+
+void sortResult(app::App& app, int button) {
+    const std::string sort = barCaption(app, button);
+    const int sortColumn = sort == "Items" ? 1 : sort == "Value" ? 2 : 4;
+    const bool legend = chart(app).legend;
+    ui::Control& results = control(app, "View07");
+    profiles::sortListByColumn(app, results, sortColumn);
+    offer(app, 231, "Chart", "Shows the Graphics...");
+    showChart(app);
+    app::setVisible(control(app, "MessagePane"), true);
+    if (legend) {
+        chart(app).legend = true;
+        chart(app).dirty = true;
+    }
+    if (!results.rows.empty() && hasStateDigit(results.rows.front()))
+        offer(app, 231, "Color", sort == "Color" ? "Sorting by States..." : "Sorting by the Color-States...");
+}
+
+void toggleLegend(app::App& app) {
+    ui::Control& drawing = chart(app);
+    drawing.legend = !drawing.legend;
+    drawing.dirty = true;
+}
+
+bool chartShown(app::App& app) {
+    return control(app, kChartPanel).visible;
+}
+
+void closeChart(app::App& app) {
+    const app::RunContext& ctx = app.ctx;
+    ui::Control& panel = control(app, kChartPanel);
+    if (ctx.modeTag == "PrtgOrvs") {
+        offer(app, 211, "Main", "Shows all the " + ctx.targetWord + "-Objects...");
+        offer(app, 231, "Chart", "Shows the " + ctx.targetWord + "-Graphics...");
+        grey(app, {221, 241, 251});
+        app::setVisible(panel, false);
+        return;
+    }
+    offerSourcesOrApply(app);
+    if (!app.profiles.accessKind.empty()) grey(app, {221});
+    offer(app, 231, "Chart", "Shows the Graphics...");
+    grey(app, {241, 251});
+    std::istringstream saved(app.chart.savedCaptions);
+    std::string caption;
+    while (saved >> caption) {
+        if (caption == "Sensor") {
+            offer(app, 241, "Sensor", "Define a new Monitoring-Sensor...");
+            enableNamingButtons(app, true);
+        } else if (caption == "Log(s)") {
+            offer(app, 251, "Log(s)", "Shows the RFC-Logging...");
+        } else if (caption == "Trace") {
+            offer(app, 251, "Trace", "Trace-File for failed " + ctx.systemWord + "-Access...");
+        }
+    }
+    app::setVisible(panel, false);
+    app::setVisible(control(app, "View07"), true);
+    stopResultMonitoring(app);
+}
+
+void wireChart(app::App& app) {
+    ui::Control& drawing = chart(app);
+    drawing.background = Colour::Info;
+    drawing.colour = Colour::Teal;
+    drawing.series = {{"", true, true, Colour::LightCyan, {}},
+                      {"", false, false, Colour::LightGreen, {}},
+                      {"", false, false, Colour::Yellow, {}},
+                      {"", false, false, Colour::Orange, {}}};
+    drawing.legend = false;
+    drawing.dirty = true;
+    app.addBarCommand(231, "Chart", [&app](int) { showChart(app); });
+    // SNMP results offer the chart on 241 as well; it releases the chart on 231.
+    app.addBarCommand(241, "Chart", [&app](int) {
+        offer(app, 231, "Chart", "Release the Chart...");
+        app::clickBarButton(app, 231);
+    });
+    app.addBarCommand(221, "Lgnd", [&app](int) { toggleLegend(app); });
+    for (int button : {241, 251, 231}) {
+        const char* sort = button == 241 ? "Items" : button == 251 ? "Value" : "Color";
+        app.addBarCommand(button, sort, [&app](int number) { sortResult(app, number); });
+    }
+    app.win.onSelect("View07", [&app] { chooseChannels(app); });
+}
+
+}  // namespace q::sensors
