@@ -360,3 +360,38 @@ TEST(SensorList, UnsavedEditsAreOfferedForSavingFirst) {
 }
 
 }  // namespace q::sensors::test
+
+namespace q::sensors::test {
+
+// A demo S7 profile runs the SapControl block, which ends the rebuild: no user rows follow.
+TEST(SensorList, SpsDemoRowsKeepTheirTableOrder) {
+    TempDir dir;
+    Headless program(dir.path(), {"/SpsTarn", "/Shrink=20"});
+    dir.writeLines("SpsDemo.S00.01",
+                   {"SPS-Type...: S7 - 300", "Hostname...: plc1", "# Mon1: TANK       Tank level"});
+    openProfile(program, "SpsDemo.S00.01");
+    ASSERT_TRUE(program.app->ctx.demoActive);
+    clickRange(program, 1);
+    EXPECT_EQ(captions(program),
+              (std::vector<std::string>{"SPS ConnPrm", "SPS Directory", "SPS LedStates", "SPS MemUsag",
+                                        "SPS SysAreas", "SPS SysBlcks", "SPS SysInfo", "SPS SysCheck"}));
+    EXPECT_EQ(program.control("View02").columns[1].width, 148);  // narrowed by "/Shrink="
+    EXPECT_EQ(captions(program, "View03"), std::vector<std::string>{kCommandPlaceholder});
+}
+
+TEST(SensorList, RangeClickWhileBusyStopsTheProgram) {
+    TempDir dir;
+    Headless program(dir.path(), {"/SapTarn"});
+    dir.writeLines("PRD.P00", rfcProfile("Oracle"));
+    openProfile(program, "PRD.P00");
+    bool ended = false;
+    program.app->screen.endProcess = [&ended] { ended = true; };
+    program.shown();
+    program.app->win.setBusy(true);
+    clickRange(program, 1);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(program.shown(), std::vector<std::string>{"message: Quandrel is stopping..."});
+    EXPECT_TRUE(program.control("View02").rows.empty());
+}
+
+}  // namespace q::sensors::test
