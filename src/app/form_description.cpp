@@ -118,8 +118,7 @@ void addSideMenu(std::vector<ControlSpec>& form) {
         form.push_back(centred(label("Menu" + number, "Panel00", 1, 41 + i * 50, 54, 16, entries[i].caption,
                                      entries[i].hint, resting ? Colour::Gray : Colour::Maroon)));
     }
-    form.push_back(
-        centred(label("DeEn", "Panel00", 1, 269, 54, 16, "(De/En)", "Switches the Notes Deutsch/English")));
+    form.push_back(centred(label("DeEn", "Panel00", 1, 269, 54, 16, "(De/En)")));
 }
 
 // The diagram of the monitoring setup: a 3 x 3 grid of hover areas over a picture of their links.

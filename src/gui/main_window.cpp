@@ -1,51 +1,62 @@
 #include "gui/main_window.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
+#include <QFont>
+#include <QStyleFactory>
 #include <filesystem>
 
 #include "app/app.h"
 #include "app/startup.h"
 #include "app/wiring.h"
+#include "gui/qt_services.h"
+#include "gui/walk.h"
+#include "gui/window_view.h"
 #include "platform/instance_lock.h"
 
 namespace q::gui {
 
 namespace {
-class QtDialogs : public ui::Dialogs {
-public:
-    void message(const std::string& text) override { QMessageBox::information(nullptr, "Quandrel", QString::fromLatin1(text.c_str())); }
-    bool ask(const std::string& text) override {
-        return QMessageBox::question(nullptr, "Quandrel", QString::fromLatin1(text.c_str())) == QMessageBox::Yes;
-    }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
+
+// The window is laid out in pixels for an 8-point sans serif at 96 dpi; Qt scales the whole
+// window (pixels and font alike) to the screen's density.
+void setLook(QApplication& application) {
+    application.setStyle(QStyleFactory::create("Fusion"));
+    QFont font;
+    font.setFamilies(
+        {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Nimbus Sans", "Arial", "DejaVu Sans"});
+    font.setPixelSize(11);
+    application.setFont(font);
+    QPalette palette = application.palette();
+    palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    application.setPalette(palette);
+}
+
 }  // namespace
 
 int runApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Sap/Sps Quandrel...");
+    setLook(application);
     QtDialogs dialogs;
     platform::InstanceLock lock("Quandrel");
     if (!lock.acquire()) {
         dialogs.message("Quandrel is already running !!!");
         return 0;
     }
-    ui::MemoryClipboard clipboard;
+    QtClipboard clipboard;
     platform::SystemClock clock;
     platform::SystemProcesses processes;
     platform::CurlHttp http;
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    app::App program({dialogs, clipboard, clock, processes, http}, arguments, std::filesystem::current_path());
+    app::App program({dialogs, clipboard, clock, processes, http}, arguments,
+                     std::filesystem::current_path());
     app::wireWindow(program);
+    WindowView view(program.win);
+    dialogs.setOwner(view.mainWidget());
     app::startUp(program);
-    QLabel window(QString::fromLatin1(program.win.at("Form").caption.c_str()));
-    window.setWindowTitle(window.text());
-    window.resize(446, 292);
-    window.show();
+    view.sync();
+    view.show();
+    Walk::fromEnvironment(view, &application);
     const int status = application.exec();
     program.win.close();
     return status;

@@ -1,0 +1,278 @@
+// The Qt view of the window model in this process, on the offscreen platform: widgets built from a
+// small form with every kind of control, state copied into them, user signals back to the model.
+#include "gui/window_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBarSet>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QStackedBarSeries>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "ui/images.h"
+
+namespace q::gui {
+
+using ui::Colour;
+using ui::ControlSpec;
+using ui::Kind;
+
+namespace {
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "quandrel_gui_tests";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+ControlSpec spec(const std::string& name, Kind kind, const std::string& parent, int left, int top, int width,
+                 int height) {
+    ControlSpec control;
+    control.name = name;
+    control.kind = kind;
+    control.parent = parent;
+    control.left = left;
+    control.top = top;
+    control.width = width;
+    control.height = height;
+    return control;
+}
+
+std::vector<ControlSpec> form() {
+    std::vector<ControlSpec> all = {
+        spec("Form", Kind::Form, "", 0, 0, 300, 200),
+        spec("Screen", Kind::Panel, "", 0, 0, 300, 200),
+        spec("Caption", Kind::Label, "Screen", 10, 10, 100, 16),
+        spec("Field", Kind::Edit, "Screen", 10, 30, 100, 20),
+        spec("Choice", Kind::ComboBox, "Screen", 120, 30, 100, 20),
+        spec("Rows", Kind::ListView, "Screen", 10, 60, 200, 60),
+        spec("Flag", Kind::CheckBox, "Screen", 220, 60, 70, 16),
+        spec("Nodes", Kind::TreeView, "Screen", 10, 130, 100, 60),
+        spec("Pane", Kind::MessagePane, "Screen", 120, 130, 170, 60),
+        spec("Graph", Kind::Chart, "Screen", 0, 0, 300, 200),
+        spec("Clock", Kind::Timer, "", 0, 0, 0, 0),
+    };
+    all[2].colour = Colour::Maroon;
+    all[2].caption =
+        "Gr\xFC\xDF"
+        "e";  // Windows-1252 text
+    all[9].visible = false;
+    return all;
+}
+
+class WindowViewTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        application();
+        ui::Control& field = window.at("Field");
+        field.maxLength = 5;
+        field.passwordMask = true;
+        field.allowedChars = "0123456789";
+        ui::Control& rows = window.at("Rows");
+        rows.columns = {{"Name", 80, ui::Align::Left}, {"Value", 60, ui::Align::Right}, {"Hidden", 0}};
+        rows.rows = {{"cpu", ui::img::StateGreen, {"12", "x"}}, {"disk", ui::img::StateRed, {"99", "y"}}};
+        window.at("Choice").items = {"one", "two"};
+        window.at("Nodes").nodes = {{"root", ui::img::MonitorSet, -1, true, {{"child", ui::img::StateGrey}}}};
+        window.at("Pane").lines = {" * Error - disk full", " * Warning - slow", " plain line"};
+        ui::Control& graph = window.at("Graph");
+        graph.caption = "Usage";
+        graph.series = {
+            {"Load", true, true, Colour::Default, {{"a", 1, Colour::Green}, {"b", 3, Colour::Red}}},
+            {"Trend", false, true, Colour::Blue, {{"a", 2}, {"b", 2}}}};
+        view = std::make_unique<WindowView>(window);
+    }
+
+    template <typename W>
+    W* widget(const std::string& name) {
+        return dynamic_cast<W*>(view->widgetOf(name));
+    }
+
+    ui::Window window{form()};
+    std::unique_ptr<WindowView> view;
+};
+
+}  // namespace
+
+TEST_F(WindowViewTest, BuildsTheWidgetsWhereTheFormPutsThem) {
+    auto* caption = widget<QLabel>("Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->parentWidget(), view->widgetOf("Screen"));
+    EXPECT_EQ(view->widgetOf("Screen")->parentWidget(), view->mainWidget());
+    EXPECT_EQ(caption->geometry(), QRect(10, 10, 100, 16));
+    EXPECT_EQ(caption->text(), QString::fromUtf8("Gr\u00FC\u00DFe"));
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+    EXPECT_EQ(view->mainWidget()->size(), QSize(300, 200));
+    EXPECT_FALSE(view->widgetOf("Graph")->isVisibleTo(view->mainWidget()));
+    EXPECT_EQ(view->widgetOf("Clock"), nullptr);
+}
+
+TEST_F(WindowViewTest, EditsMaskLimitAndFilter) {
+    auto* field = widget<QLineEdit>("Field");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(field->maxLength(), 5);
+    QString letters = "12a";
+    int position = 0;
+    EXPECT_EQ(field->validator()->validate(letters, position), QValidator::Invalid);
+    QString digits = "123";
+    EXPECT_EQ(field->validator()->validate(digits, position), QValidator::Acceptable);
+
+    int changes = 0;
+    window.onChange("Field", [&changes] { ++changes; });
+    emit field->textEdited("4711");
+    EXPECT_EQ(window.at("Field").caption, "4711");
+    EXPECT_EQ(changes, 1);
+
+    window.at("Field").caption = "42";
+    window.at("Field").dirty = true;
+    view->sync();
+    EXPECT_EQ(field->text(), "42");
+}
+
+TEST_F(WindowViewTest, ListsShowColumnsRowsAndSelectionBothWays) {
+    auto* stack = widget<QStackedWidget>("Rows");
+    ASSERT_NE(stack, nullptr);
+    auto* report = dynamic_cast<QTreeWidget*>(stack->currentWidget());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->topLevelItemCount(), 2);
+    EXPECT_EQ(report->topLevelItem(1)->text(1), "99");
+    EXPECT_EQ(report->columnWidth(0), 80);
+    EXPECT_TRUE(report->isColumnHidden(2));
+    EXPECT_FALSE(report->topLevelItem(0)->icon(0).isNull());
+
+    std::vector<int> selected;
+    window.onSelect("Rows", [&] { selected = window.at("Rows").selectedRows(); });
+    report->topLevelItem(1)->setSelected(true);
+    EXPECT_EQ(selected, std::vector<int>{1});
+
+    int headerClicked = -1;
+    window.onHeader("Rows", [&headerClicked](int column) { headerClicked = column; });
+    emit report->header()->sectionClicked(1);
+    EXPECT_EQ(headerClicked, 1);
+
+    window.at("Rows").viewStyle = ui::ViewStyle::Icon;
+    window.at("Rows").selectRow(0);
+    view->sync();
+    auto* icons = dynamic_cast<QListWidget*>(stack->currentWidget());
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(icons->viewMode(), QListView::IconMode);
+    EXPECT_TRUE(icons->item(0)->isSelected());
+    EXPECT_FALSE(icons->item(1)->isSelected());
+}
+
+TEST_F(WindowViewTest, CombosChecksAndTrees) {
+    auto* choice = widget<QComboBox>("Choice");
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->count(), 2);
+    emit choice->activated(1);
+    EXPECT_EQ(window.at("Choice").caption, "two");
+
+    auto* flag = widget<QCheckBox>("Flag");
+    ASSERT_NE(flag, nullptr);
+    flag->click();
+    EXPECT_TRUE(window.at("Flag").checked);
+    EXPECT_TRUE(flag->isChecked());
+
+    auto* nodes = widget<QTreeWidget>("Nodes");
+    ASSERT_NE(nodes, nullptr);
+    ASSERT_EQ(nodes->topLevelItemCount(), 1);
+    EXPECT_TRUE(nodes->topLevelItem(0)->isExpanded());
+    nodes->topLevelItem(0)->child(0)->setSelected(true);
+    EXPECT_EQ(window.at("Nodes").selectedNode, 1);
+}
+
+TEST_F(WindowViewTest, MessagePaneColoursErrorsAndWarnings) {
+    auto* pane = widget<QTextEdit>("Pane");
+    ASSERT_NE(pane, nullptr);
+    const QString html = pane->toHtml();
+    EXPECT_TRUE(html.contains("#ff0000")) << html.toStdString();
+    EXPECT_TRUE(html.contains("#800000")) << html.toStdString();
+    EXPECT_EQ(pane->toPlainText().split('\n').size(), 3);
+}
+
+TEST_F(WindowViewTest, ChartHasColouredBarsAndALine) {
+    auto* graph = widget<QChartView>("Graph");
+    ASSERT_NE(graph, nullptr);
+    QChart* chart = graph->chart();
+    EXPECT_EQ(chart->title(), "Usage");
+    ASSERT_EQ(chart->series().size(), 2);
+    auto* bars = dynamic_cast<QStackedBarSeries*>(chart->series()[0]);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 2);
+    EXPECT_EQ(bars->barSets()[0]->color(), QColor(0, 0x80, 0));
+    EXPECT_EQ(bars->barSets()[1]->color(), QColor(0xFF, 0, 0));
+    EXPECT_EQ(bars->barSets()[1]->at(1), 3);
+    EXPECT_EQ(bars->barSets()[1]->at(0), 0);
+}
+
+TEST_F(WindowViewTest, ClicksHoverBusyCursorAndClose) {
+    int clicks = 0, hovers = 0;
+    Qt::CursorShape duringWork = Qt::ArrowCursor;
+    window.onClick("Caption", [&] {
+        ++clicks;
+        window.setBusy(true);
+        duringWork =
+            QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        window.setBusy(false);
+    });
+    window.onHover("Caption", [&hovers] { ++hovers; });
+    QWidget* caption = view->widgetOf("Caption");
+    const QPointF centre = caption->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, caption->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, caption->mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(caption, &press);
+    QCoreApplication::sendEvent(caption, &release);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(duringWork, Qt::BusyCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    QEnterEvent enter(centre, centre, caption->mapToGlobal(centre));
+    QCoreApplication::sendEvent(caption, &enter);
+    EXPECT_EQ(hovers, 1);
+
+    bool closed = false;
+    window.onClose([&closed] { closed = true; });
+    view->show();
+    view->dispatch([this] { window.close(); });
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(view->mainWidget()->isVisible());
+}
+
+TEST_F(WindowViewTest, TimersTickTheModel) {
+    int ticks = 0;
+    window.onTick("Clock", [&ticks] { ++ticks; });
+    window.at("Clock").interval = 5;
+    window.at("Clock").dirty = true;
+    view->sync();
+    QElapsedTimer waited;
+    waited.start();
+    while (ticks == 0 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GT(ticks, 0);
+
+    window.at("Clock").enabled = false;
+    window.at("Clock").dirty = true;
+    view->sync();
+    const int stopped = ticks;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, stopped);
+}
+
+}  // namespace q::gui
