@@ -259,7 +259,7 @@ void followParameterInSqlBox(app::App& app, const std::string& parameter) {
         closeSqlBox(app);
     } else if (sqlBoxOpen(app) && sqlState(app) != kSqlEdited) {
         app::setCaption(control(app, "Sql01"), kSelectSql + firstWord(parameter));
-        platform::wipeFile(app.ctx.inBaseDir(kSqlFile));
+        platform::wipeFile(app.ctx.inCurrentDir(kSqlFile));
         setSqlState(app, kSqlGenerated);
     }
     const ui::Control& sqlButton = control(app, app::barButtonName(231));

@@ -546,7 +546,7 @@ void rebuildSensorList(app::App& app, int range) {
     app::setVisible(app.win.at("Sql01"), false);
     if (!profiles::saveIfChanged(app)) return;
 
-    platform::wipeFile(app.ctx.inBaseDir(kSqlFile));
+    platform::wipeFile(app.ctx.inCurrentDir(kSqlFile));
     app.win.at("Sql01").tag = kSqlNone;
     app::setCaption(app.win.at("Bld01"), "");
     for (const char* name : {"View90", "Memo02", "View091", "View91", "Panel91"})
