@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "profiles/catalogue.h"
 #include "profiles/profile_file.h"
+#include "run_bench.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -102,5 +103,6 @@ int main(int argc, char** argv) {
     std::printf("read bytes      %.3f s\n", bestBytes);
     std::printf("LoadCatalogue   %.3f s\n", bestCatalogue);
     std::printf("ratio           %.2f (goal <= 2.0)\n", bestCatalogue / bestBytes);
-    return listed == static_cast<std::size_t>(count) ? 0 : 1;
+    const bool runsShown = benchSensorRuns(200);
+    return listed == static_cast<std::size_t>(count) && runsShown ? 0 : 1;
 }

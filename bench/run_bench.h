@@ -1,0 +1,6 @@
+#pragma once
+
+// Times one sensor run (Exec to result rows shown, headless) against a bare start-and-wait of the
+// same program, and the reading of a 1000-line PRTG answer. Prints the numbers; false when a run
+// showed no result.
+bool benchSensorRuns(int runs);
