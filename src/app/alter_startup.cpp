@@ -44,22 +44,28 @@ std::string demoDataName(const App& app) {
     return "SapDemo";
 }
 
-void convertDemoData(App& app) {
-    const std::string name = demoDataName(app);
-    const auto source = platform::findIgnoringCase(app.ctx.currentDir, name + ".Dmo");
-    if (!source) return;
-    const auto lines = platform::readTextLines(*source);
-    if (!lines) return;
-
-    const profiles::Scrambler scrambler = app.scrambler();
+std::vector<std::string> demoDataLines(const std::vector<std::string>& source,
+                                       const profiles::Scrambler& scrambler) {
     std::string skipMarker = " DMP ";
     std::vector<std::string> out;
-    for (const std::string& line : *lines) {
+    for (const std::string& line : source) {
         if (platform::contains(line, "BlockInfo")) skipMarker = "NoDump";
         if (platform::trim(line).empty() || platform::contains(line, skipMarker)) continue;
         out.push_back(scrambler.scrambleBytes((line + " || VEXO ").substr(0, 255)));
     }
-    if (!platform::writeTextLines(app.ctx.inCurrentDir(name + ".Dat"), out)) return;
+    return out;
+}
+
+bool convertDemoFile(const std::filesystem::path& source, const std::filesystem::path& target,
+                     const profiles::Scrambler& scrambler) {
+    const auto lines = platform::readTextLines(source);
+    return lines && platform::writeTextLines(target, demoDataLines(*lines, scrambler));
+}
+
+void convertDemoData(App& app) {
+    const std::string name = demoDataName(app);
+    const auto source = platform::findIgnoringCase(app.ctx.currentDir, name + ".Dmo");
+    if (!source || !convertDemoFile(*source, app.ctx.inCurrentDir(name + ".Dat"), app.scrambler())) return;
     app.message("Convert is done...");
 }
 

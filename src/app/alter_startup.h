@@ -1,5 +1,9 @@
 #pragma once
+#include <filesystem>
 #include <string>
+#include <vector>
+
+#include "profiles/scramble.h"
 
 namespace q::app {
 
@@ -14,6 +18,17 @@ void alterStartUp(App& app);
 
 // Writes the scrambled ".Dat" demo data from the family's ".Dmo" source.
 void convertDemoData(App& app);
+
+// The ".Dat" lines of a ".Dmo" source: blank lines and lines with the skip marker (" DMP ", and
+// "NoDump" from the first line naming "BlockInfo" on) dropped, every other line marked, cut to
+// 255 characters and byte-scrambled.
+std::vector<std::string> demoDataLines(const std::vector<std::string>& source,
+                                       const profiles::Scrambler& scrambler);
+
+// Converts one ".Dmo" file into its ".Dat" file. False when the source cannot be read or the
+// target cannot be written; the target is then left as it was.
+bool convertDemoFile(const std::filesystem::path& source, const std::filesystem::path& target,
+                     const profiles::Scrambler& scrambler);
 
 // The demo-data file stem of the family: "SapDemo", "SpsDemo" or "SnmpDemo".
 std::string demoDataName(const App& app);
