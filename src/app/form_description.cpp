@@ -226,11 +226,9 @@ void addCommandScreen(std::vector<ControlSpec>& form) {
     form.push_back(commands);
     form.push_back(hidden(
         control("Chart1", Kind::Chart, "Panel02", kContentLeft, kWorkTop, kContentWidth, kWorkHeight)));
-    // Sub-screens over the work area of the command screen. The editor ends above the command row.
-    ControlSpec editor = workPanel("Panel034", "Panel02");
-    editor.height = kCommandRowTop - 2 - kWorkTop;
-    form.push_back(editor);
-    for (const char* name : {"Panel041", "Panel042", "Panel043", "Panel044", "Panel046", "Panel91"})
+    // Sub-screens over the work area of the command screen. The editor covers the command row, which
+    // stays empty and disabled while a profile is edited.
+    for (const char* name : {"Panel034", "Panel041", "Panel042", "Panel043", "Panel044", "Panel046", "Panel91"})
         form.push_back(workPanel(name, "Panel02"));
     form.push_back(hidden(control("Panel045", Kind::Panel, "Panel02", kContentLeft, 4, kContentWidth, 60)));
     form.push_back(picture("Paint02", "Panel045", 6, 18, 24, img::MonitorSet));

@@ -43,7 +43,10 @@ void Binding::sync(const Control& control) {
     if (QWidget* w = widget()) {
         w->setGeometry(control.left, control.top, control.width, control.height);
         w->setEnabled(control.enabled);
+        // A panel that appears is a screen laid over its siblings, as the window brings it to the front.
+        const bool appears = control.visible && w->isHidden();
         w->setVisible(control.visible);
+        if (appears && control.kind == Kind::Panel) w->raise();
     }
     syncContent(control);
 }
