@@ -255,6 +255,7 @@ std::optional<std::vector<std::string>> readListedFile(app::App& app, const std:
     return lines;
 }
 
+// The lines that begin with one of the prefixes, in file order.
 std::vector<std::string> linesWithPrefixes(const std::vector<std::string>& lines,
                                            const std::vector<std::string>& prefixes) {
     std::vector<std::string> found;
@@ -262,7 +263,6 @@ std::vector<std::string> linesWithPrefixes(const std::vector<std::string>& lines
         if (std::any_of(prefixes.begin(), prefixes.end(),
                         [&](const std::string& p) { return startsWith(line, p); }))
             found.push_back(line);
-    std::stable_sort(found.begin(), found.end(), lessIgnoringCase);
     return found;
 }
 
@@ -379,7 +379,8 @@ bool addGlobalRows(app::App& app, const ListBuild& build) {
     const auto lines = readListedFile(app, kGlobalFile);
     if (!lines) return false;
     const std::string digit = std::to_string(build.range);
-    const auto heads = linesWithPrefixes(*lines, {"# Gbl" + digit + ": ", "# Gsn" + digit + ": "});
+    auto heads = linesWithPrefixes(*lines, {"# Gbl" + digit + ": ", "# Gsn" + digit + ": "});
+    std::stable_sort(heads.begin(), heads.end(), lessIgnoringCase);
     noteMarkers(app.sensors, *lines, "# Gblx: ", "Gbl ", ",GblGrd=");
     for (const std::string& head : heads) addGlobalRow(app, build, *lines, head);
     return true;

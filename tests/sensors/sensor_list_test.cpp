@@ -49,7 +49,7 @@ TEST(SensorList, RfcBasicsSortedThenMonitoringThenUserRows) {
 }
 
 // Collected definition lines are taken in name order, whatever order the file has.
-TEST(SensorList, UserRowsComeInNameOrder) {
+TEST(SensorList, UserRowsKeepTheirFileOrder) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("PRD.P00", rfcProfile("Oracle", {"# Mon1: ZULU       Last", "# Mon1: ALPHA      First"}));
@@ -57,7 +57,7 @@ TEST(SensorList, UserRowsComeInNameOrder) {
     clickRange(program, 1);
     const auto names = captions(program);
     EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
-              (std::vector<std::string>{"Mon ALPHA", "Mon ZULU"}));
+              (std::vector<std::string>{"Mon ZULU", "Mon ALPHA"}));
 }
 
 TEST(SensorList, DatabaseRowsFollowTheDatabaseSystem) {
