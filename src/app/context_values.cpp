@@ -53,6 +53,8 @@ const std::map<std::string, Reader>& readers() {
         {"CurrentProfile", [](const App& a) { return a.profiles.currentProfile; }},
         {"ProfileChoices", [](const App& a) { return joined(a.profiles.choiceList); }},
         {"EntryLine", [](const App& a) { return a.profiles.entryLine; }},
+        {"ResultTitle", [](const App& a) { return a.run.resultTitle; }},
+        {"ResultUnit", [](const App& a) { return a.run.resultUnit; }},
     };
     return table;
 }

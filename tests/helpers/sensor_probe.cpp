@@ -1,8 +1,9 @@
 // Test sensor program. Tests copy it into a program directory under a sensor's name
 // ("SAP DiskUsage.Exe", ...) and run it through Exec as a user would.
 //   - appends to "Probe.Log" in its current directory: "cwd=", one "arg=" line per argument,
-//     "profile=" + the first line of "Quandrel.Prf" (or "missing"), and "stamp=ok" or "stamp=bad"
-//     after checking the call stamp by the rule of docs/sensor-programs.md;
+//     "profile=" + the first line of "Quandrel.Prf" (or "missing"), "stamp=ok" or "stamp=bad"
+//     after checking the call stamp by the rule of docs/sensor-programs.md, "alias=" + the run
+//     profile's "Alias-Name.: " value, and "sql=" + the first line of "Quandrel.Sql" (or "missing");
 //   - prints "Probe.Answer" from its current directory (or a one-channel PRTG answer);
 //   - ends itself by SIGKILL when "Probe.Signal" exists.
 #include <unistd.h>
@@ -52,12 +53,14 @@ bool stampValid(const std::string& program, const std::string& stamp) {
     return apart <= 300;
 }
 
-std::string firstLine(const char* file) {
+// The first line of the file that begins with `key` (any line when empty), without the key.
+std::string lineOf(const char* file, const std::string& key = "") {
     std::ifstream in(file);
-    std::string line;
-    if (!in || !std::getline(in, line)) return "missing";
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+    for (std::string line; in && std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.compare(0, key.size(), key) == 0) return line.substr(key.size());
+    }
+    return "missing";
 }
 
 }  // namespace
@@ -68,8 +71,10 @@ int main(int argc, char** argv) {
     std::ofstream log("Probe.Log", std::ios::app);
     log << "cwd=" << cwd << "\n";
     for (int i = 1; i < argc; ++i) log << "arg=" << argv[i] << "\n";
-    log << "profile=" << firstLine("Quandrel.Prf") << "\n";
+    log << "profile=" << lineOf("Quandrel.Prf") << "\n";
     log << "stamp=" << (argc > 1 && stampValid(argv[0], argv[argc - 1]) ? "ok" : "bad") << "\n";
+    log << "alias=" << lineOf("Quandrel.Prf", "Alias-Name.: ") << "\n";
+    log << "sql=" << lineOf("Quandrel.Sql") << "\n";
     log.close();
 
     if (std::ifstream("Probe.Signal")) std::raise(SIGKILL);

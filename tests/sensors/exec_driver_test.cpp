@@ -41,11 +41,12 @@ TEST(ExecDriver, SampleParameterAndNoParameter) {
     installProbe(dir, "SAP CpuUsage.Exe");
     const int disk = sensorIndex(dir, {"/SapTarn", "/NoDll"}, 1, "SAP DiskUsage");
     const int cpu = sensorIndex(dir, {"/SapTarn", "/NoDll"}, 1, "SAP CpuUsage");
-    const std::string out =
-        runDriver(dir.path(), script("/SapTarn /NoDll", 1, disk,
-                                     "pick Combo01 2\nclick 211\nrows View07\nlines MessagePane\n"
-                                     "select View02 " +
-                                         std::to_string(cpu) + "\nclick 211\n"));
+    const std::string out = runDriver(
+        dir.path(),
+        script("/SapTarn /NoDll", 1, disk,
+               "pick Combo01 2\nclick 211\nrows View07\nlines MessagePane\nctx ResultTitle\nctx ResultUnit\n"
+               "select View02 " +
+                   std::to_string(cpu) + "\nclick 211\n"));
     const Lines arguments = probeArguments(dir);
     ASSERT_EQ(arguments.size(), 5u) << out;
     EXPECT_EQ(arguments[0], "Quandrel.Prf");
@@ -56,7 +57,7 @@ TEST(ExecDriver, SampleParameterAndNoParameter) {
     const Lines log = probeLog(dir);
     EXPECT_EQ(std::count(log.begin(), log.end(), "stamp=ok"), 2);
     EXPECT_TRUE(printed(out, "0\t51\tChn.01:\tProbe\t1\t#\tclLime\tProbe\n")) << out;
-    EXPECT_TRUE(printed(out, "\n Probe\n")) << out;
+    EXPECT_TRUE(printed(out, "\n Probe\nResultTitle=Probe\nResultUnit=#\n")) << out;
     EXPECT_FALSE(dir.exists("Quandrel.Prf"));
 }
 

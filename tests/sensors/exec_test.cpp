@@ -42,13 +42,15 @@ TEST(Exec, SampleParameterPassesItsFirstWord) {
     clickExec(program);
 
     const Lines log = probeLog(dir);
-    ASSERT_EQ(log.size(), 6u) << ::testing::PrintToString(log);
+    ASSERT_EQ(log.size(), 8u) << ::testing::PrintToString(log);
     EXPECT_EQ(log[0], "cwd=" + fs::canonical(dir.path()).string());
     EXPECT_EQ(log[1], "arg=Quandrel.Prf");
     EXPECT_EQ(log[2], "arg=Disk=DM-1");
     EXPECT_TRUE(log[3].starts_with("arg=#")) << log[3];
     EXPECT_EQ(log[4], "profile=File-Type..: SapTarn-Profile");  // written before the start
     EXPECT_EQ(log[5], "stamp=ok");
+    EXPECT_EQ(log[6], "alias=PRD.P00");
+    EXPECT_EQ(log[7], "sql=missing");
     EXPECT_FALSE(dir.exists("Quandrel.Prf"));  // wiped after the run
     EXPECT_FALSE(dir.exists("Quandrel.Wxx"));
 
@@ -279,6 +281,47 @@ TEST(Exec, DeveloperTestModeCopiesACannedAnswer) {
     EXPECT_TRUE(probeLog(dir).empty());
     EXPECT_EQ(program.control("View07").rows.at(0).subItems[0], "Canned");
     EXPECT_TRUE(dir.exists("Quandrel.Wxx"));  // a developer machine keeps it
+}
+
+TEST(Exec, EditedSqlStatementTravelsInItsFile) {
+    TempDir dir;
+    installProbe(dir, "SAP SapOdbc.Exe");
+    Headless program(dir.path(), kRfcSwitches, wallClock());
+    dir.writeLines("CTL.P00", controlProfile(program.app->scrambler(), {"Cntrl/Hana.: X", "Cntrl/Odbc.: X"}));
+    openProfile(program, "CTL.P00");
+    clickRange(program, 4);
+    selectRow(program, "Odbc ShowData");
+    ASSERT_TRUE(program.app->win.pickItem("Combo01", 0));
+    ASSERT_TRUE(program.app->win.click("Label231"));
+    ASSERT_TRUE(program.app->win.typeText("Sql01", " Select Host from Sys.M_System_Overview "));
+    ASSERT_EQ(sqlState(*program.app), kSqlEdited);
+    clickExec(program);
+    const Lines arguments = probeArguments(dir);
+    ASSERT_EQ(arguments.size(), 3u);
+    EXPECT_EQ(arguments[1], "ShowData,!SapSql!Sys.M_System_Overview");
+    EXPECT_EQ(probeLog(dir).back(), "sql=Select Host from Sys.M_System_Overview");
+}
+
+TEST(Exec, ProfileChosenInTheDropDownIsRunAgainst) {
+    TempDir dir;
+    installProbe(dir, "SAP CpuUsage.Exe");
+    dir.writeLines("QAS.P10", {"Alias-Name.: QAS.P10", "Destination: QAS", "Hostname...: sap02",
+                               "Sysnr......: 10", "Cntrl/Rfcx.: X"});
+    Headless program(dir.path(), kRfcSwitches, wallClock());
+    openRfcSensor(dir, program, 1, "SAP CpuUsage");
+    clickExec(program);
+    ASSERT_TRUE(program.control("Combo02").visible);
+    EXPECT_EQ(program.control("Combo02").caption, " PRD.P00");
+    fillProfileDropDown(*program.app);
+    const Lines& choices = program.control("Combo02").items;
+    const auto qas = std::find(choices.begin(), choices.end(), " QAS.P10");
+    ASSERT_NE(qas, choices.end());
+    ASSERT_TRUE(program.app->win.pickItem("Combo02", static_cast<int>(qas - choices.begin())));
+    clickExec(program);
+    const Lines log = probeLog(dir);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "alias=PRD.P00"), 1);
+    EXPECT_EQ(log[log.size() - 2], "alias=QAS.P10");
+    EXPECT_EQ(program.app->profiles.currentProfile, "QAS.P10");
 }
 
 TEST(Exec, GlobalAllocationLinesBreakAfterEightyCharacters) {
