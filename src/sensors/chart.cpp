@@ -234,6 +234,22 @@ void offerAfterChart(app::App& app, bool channels) {
           ctx.modeTag == "SapOrvs" || dashboardChartMode(app));
 }
 
+// In style "D" a "." separates thousands where the result list's formatting put it: after a
+// leading number, before groups of three digits (1.500, 123.456.789), or with a decimal comma.
+// Below a thousand the formatting keeps the sensor's decimal point ("12.5", ".5").
+bool separatesThousands(const std::string& value) {
+    if (value.find(',') != std::string::npos) return true;
+    const std::size_t first = value.find('.');
+    if (first == std::string::npos) return true;
+    if (first == 0) return false;
+    for (std::size_t dot = first; dot != std::string::npos; dot = value.find('.', dot + 1)) {
+        const std::size_t next = value.find('.', dot + 1);
+        const std::size_t group = (next == std::string::npos ? value.size() : next) - dot - 1;
+        if (group != 3) return false;
+    }
+    return true;
+}
+
 bool hasStateDigit(const ui::ListRow& row) {
     const std::string state = column(row, kState);
     return state.size() == 1 && state[0] >= '0' && state[0] <= '3';
@@ -242,9 +258,10 @@ bool hasStateDigit(const ui::ListRow& row) {
 }  // namespace
 
 std::optional<double> chartValue(const std::string& text, char numberStyle) {
+    const std::string trimmed = trim(text);
     std::string number;
-    for (char c : trim(text)) {
-        if (numberStyle == 'E') {
+    for (char c : trimmed) {
+        if (numberStyle == 'E' || !separatesThousands(trimmed)) {
             if (c != ',') number += c;
         } else if (c != '.') {
             number += c == ',' ? '.' : c;

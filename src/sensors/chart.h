@@ -17,7 +17,8 @@ inline constexpr const char* kChartName = "Chart1";
 inline constexpr const char* kChartPanel = "Panel044";
 
 // A value text of the result list as a number. Style 'D' writes "." between thousands and ","
-// before decimals (1.500 -> 1500); style 'E' writes "," between thousands and "." before decimals.
+// before decimals (1.500 -> 1500), except that a value below a thousand keeps its decimal point
+// (12.5 -> 12.5); style 'E' writes "," between thousands and "." before decimals.
 // Nothing when the text is no number.
 std::optional<double> chartValue(const std::string& text, char numberStyle);
 
