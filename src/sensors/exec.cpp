@@ -105,18 +105,20 @@ bool fetchHtml(app::App& app) {
     return true;
 }
 
-// The profile drop-down may name another profile to run the sensor against.
-void useChosenProfile(app::App& app) {
+// The profile drop-down may name another profile to run the sensor against. A profile that
+// cannot be read (the reader says why) stops the run rather than quietly using the open one.
+bool useChosenProfile(app::App& app) {
     const ui::Control& choice = control(app, "Combo02");
     const std::string chosen = trim(choice.caption);
     profiles::ProfileState& state = app.profiles;
     if (!choice.visible || chosen.empty() || platform::equalsIgnoringCase(chosen, state.currentProfile))
-        return;
-    if (!profiles::readProfile(app, chosen)) return;
+        return true;
+    if (!profiles::readProfile(app, chosen)) return false;
     const std::string alias = profiles::aliasOfFile(app, chosen);
     state.currentProfile = chosen;
     profiles::fillEditor(app, state.record, alias == state.record.host ? std::string() : alias);
     profiles::refreshSummary(app);
+    return true;
 }
 
 bool accessLibraryUsable(app::App& app) {
@@ -150,8 +152,12 @@ bool writeRunProfile(app::App& app) {
     if (!profiles::writeProfile(app, profiles::kWorkingProfile)) return false;
     platform::wipeFile(app.ctx.inCurrentDir("Quandrel.Wrk"));
     if (sensorFamily(app) != SensorFamily::Sps) return true;
+    // An S7 program reads the profile file itself, symbol lines and all.
     const auto own = platform::readBytes(app.ctx.inBaseDir(app.profiles.record.fileName));
-    return own && platform::replaceFileAtomically(app.ctx.inCurrentDir(profiles::kWorkingProfile), *own);
+    if (own && platform::replaceFileAtomically(app.ctx.inCurrentDir(profiles::kWorkingProfile), *own))
+        return true;
+    app.message("Error at " + std::string(profiles::kWorkingProfile) + " saving !");
+    return false;
 }
 
 std::string programName(app::App& app) {
@@ -361,8 +367,7 @@ void showAnswer(app::App& app, const SensorCall& call) {
 
 void execSelected(app::App& app) {
     if (fetchHtml(app)) return;
-    useChosenProfile(app);
-    if (!accessLibraryUsable(app) || !writeRunProfile(app)) return;
+    if (!useChosenProfile(app) || !accessLibraryUsable(app) || !writeRunProfile(app)) return;
     const std::string program = programName(app);
     if (!app.ctx.demoActive && !std::filesystem::exists(platform::findProgram(app.ctx.baseDir, program))) {
         app.message("File \"" + program + "\" is missing !");

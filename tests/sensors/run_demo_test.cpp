@@ -125,6 +125,23 @@ TEST(DemoSource, ControlWordsKeyTheRecordAfterTheProfileName) {
     EXPECT_EQ(bar(program, 251), "Trace maroon");
 }
 
+TEST(DemoSource, UserRowsOfAControlProfileUseTheirCommandLine) {
+    TempDir dir;
+    Headless program(dir.path(), {"/SapTarn"});
+    dir.writeLines("SapDemo.P09", controlProfile(program.app->scrambler(), {"Cntrl/Wins.: X"},
+                                                 {"# Ctl1: ALERTS     Alert summary <SapCtrl>",
+                                                  "# Ctlx: ALERTS     GetAlertTree,/Red"}));
+    writeDemoData(
+        dir, program, "SapDemo.Dat",
+        records({{"# SAP SapCtrl GetAlertTree,/Red", answer("SAP SapCtrl (Alerts)", "Red alerts", "2")}}));
+    openProfile(program, "SapDemo.P09");
+    clickRange(program, 1);
+    selectRow(program, "User ALERTS");
+    clickExec(program);
+    ASSERT_EQ(program.control("View07").rows.size(), 1u);
+    EXPECT_EQ(program.control("View07").rows[0].subItems[0], "Red alerts");
+}
+
 TEST(DemoSource, RecordsEndAtTheNextKeyLine) {
     const Lines lines = {"# A", "a1", "a2", "$ B", "b1", "#C", "c1"};
     EXPECT_EQ(demoRecord(lines, "# A", "#$"), (Lines{"a1", "a2"}));
