@@ -76,7 +76,9 @@ std::string accessKindWords(const SensorCall& call, const std::string& text) {
     const auto at = text.find(".Prf");
     if (at == std::string::npos) return {};
     const std::string word = textBefore(text.substr(std::min(text.size(), at + 5)), " ");
-    if (!call.arguments.empty() && word == call.arguments.back()) return {};
+    // Info and check calls end with their option, not with a stamp.
+    const bool stamp = !word.empty() && std::string_view("#@$").find(word.front()) != std::string_view::npos;
+    if (stamp && !call.arguments.empty() && word == call.arguments.back()) return {};
     return replaceAll(word, ',', ' ');
 }
 
