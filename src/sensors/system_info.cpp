@@ -35,11 +35,12 @@ constexpr const char* kRangeButtons[] = {"Radio01", "Radio02", "Radio03", "Radio
 
 // ---- Reading the answers ----
 
-// The value of a " * Key......: value" line: what follows the key's colon, or, when no colon
-// stands before the value's column, the text from that column.
+// The value of a " * Key......: value" line: what follows the key's colon, wherever the dots
+// end, or, for a line without a colon among its first characters, the text from the value's column.
 std::string fieldValue(const std::string& line, std::size_t column) {
+    constexpr std::size_t kKeyWidth = 24;
     const std::size_t colon = line.find(':');
-    if (colon != std::string::npos && colon + 1 < column) return trim(line.substr(colon + 1));
+    if (colon < kKeyWidth) return trim(line.substr(colon + 1));
     return trim(platform::colsFrom(line, column));
 }
 
