@@ -224,12 +224,12 @@ void addCommandScreen(std::vector<ControlSpec>& form) {
         control("View03", Kind::ListView, "Panel02", kContentLeft, kCommandRowTop, 112, 22);
     commands.images = ImageList::SmMain;
     form.push_back(commands);
-    form.push_back(hidden(
-        control("Chart1", Kind::Chart, "Panel02", kContentLeft, kWorkTop, kContentWidth, kWorkHeight)));
     // Sub-screens over the work area of the command screen. The editor covers the command row, which
     // stays empty and disabled while a profile is edited.
     for (const char* name : {"Panel034", "Panel041", "Panel042", "Panel043", "Panel044", "Panel046", "Panel91"})
         form.push_back(workPanel(name, "Panel02"));
+    // The result chart fills its panel; showing the panel shows the chart.
+    form.push_back(control("Chart1", Kind::Chart, "Panel044", 0, 0, kContentWidth, kWorkHeight));
     form.push_back(hidden(control("Panel045", Kind::Panel, "Panel02", kContentLeft, 4, kContentWidth, 60)));
     form.push_back(picture("Paint02", "Panel045", 6, 18, 24, img::MonitorSet));
     addBar(form, 2, "Panel02");

@@ -699,6 +699,8 @@ class ChartBinding : public Binding {
         xAxis->append(categories.isEmpty() ? QStringList{QString()} : categories);
         auto* yAxis = new QValueAxis;
         yAxis->setRange(0, top > 0 ? top * 1.1 : 1);
+        yAxis->applyNiceNumbers();
+        yAxis->setLabelFormat("%g");
         chart->addAxis(xAxis, Qt::AlignBottom);
         chart->addAxis(yAxis, Qt::AlignLeft);
         for (const auto& series : control.series) {
@@ -714,10 +716,29 @@ class ChartBinding : public Binding {
     }
 
   private:
-    // One set per point, each holding only its own bar, so every bar keeps its own colour.
+    // Pale colours (the series' light cyan on the tooltip background) keep a visible outline.
+    static void paintBars(QBarSet* set, const QColor& colour) {
+        set->setColor(colour);
+        set->setBorderColor(colour.darker(160));
+    }
+
+    // Bars coloured one by one get one set per point, each holding only its own bar, so every bar
+    // keeps its colour and the legend names the bars; bars of the series' colour form one set that
+    // the legend names by the series' title.
     static QAbstractSeries* barSeries(const ui::ChartSeries& series, qsizetype places) {
         auto* bars = new QStackedBarSeries;
         bars->setName(toQt(series.title));
+        const bool ownColours =
+            std::any_of(series.points.begin(), series.points.end(),
+                        [](const ui::ChartPoint& point) { return point.colour != ui::Colour::Default; });
+        if (!ownColours) {
+            auto* set = new QBarSet(toQt(series.title));
+            for (const ui::ChartPoint& point : series.points) *set << point.value;
+            const QColor colour = colourOf(series.colour);
+            paintBars(set, colour.isValid() ? colour : QColor(0xAD, 0xE8, 0xF4));
+            bars->append(set);
+            return bars;
+        }
         for (std::size_t i = 0; i < series.points.size(); ++i) {
             const ui::ChartPoint& point = series.points[i];
             auto* set = new QBarSet(toQt(point.label));
@@ -725,7 +746,7 @@ class ChartBinding : public Binding {
                 *set << (slot == static_cast<qsizetype>(i) ? point.value : 0.0);
             const QColor colour =
                 colourOf(point.colour != ui::Colour::Default ? point.colour : series.colour);
-            set->setColor(colour.isValid() ? colour : QColor(0xAD, 0xE8, 0xF4));
+            paintBars(set, colour.isValid() ? colour : QColor(0xAD, 0xE8, 0xF4));
             bars->append(set);
         }
         return bars;
@@ -737,6 +758,9 @@ class ChartBinding : public Binding {
         for (std::size_t i = 0; i < series.points.size(); ++i)
             line->append(static_cast<double>(i), series.points[i].value);
         if (const QColor colour = colourOf(series.colour); colour.isValid()) line->setColor(colour);
+        // A channel's first value is a single point: it shows as a dot until the next run adds a line.
+        line->setPointsVisible(series.points.size() == 1);
+        line->setMarkerSize(8);
         return line;
     }
 

@@ -91,6 +91,12 @@ void Walk::run(const QString& command, const QString& argument) {
         const QPointF local = widget->rect().center();
         QEnterEvent event(local, local, widget->mapToGlobal(local));
         QCoreApplication::sendEvent(widget, &event);
+    } else if (command == "select") {
+        const QStringList words = argument.split(' ', Qt::SkipEmptyParts);
+        std::vector<int> rows;
+        for (qsizetype i = 1; i < words.size(); ++i) rows.push_back(words[i].toInt());
+        const std::string name = words.isEmpty() ? std::string() : controlName(words.front());
+        view_.dispatch([this, name, rows] { view_.window().selectRows(name, rows); });
     } else if (command == "shot") {
         view_.mainWidget()->grab().save(resolve(argument));
     } else if (command == "check") {

@@ -3,6 +3,7 @@
 // environment variable QUANDREL_GUI_WALK names a script file. One command a line:
 //   click NAME        press and release the mouse on the control's widget (bar buttons by number)
 //   hover NAME        the mouse enters the control's widget
+//   select NAME ROW.. select rows of a list (0-based), as a click on them does
 //   shot FILE         save a picture of the window (relative to the script's folder)
 //   check FILE        write one line for every visible caption that does not fit its control and
 //                     every pair of visible neighbours that overlap; an empty file means clean

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "profiles/editor_fields.h"
+#include "sensors/chart.h"
 #include "sensors/output.h"
 #include "sensors/result_answers.h"
 #include "sensors/result_format.h"
@@ -319,6 +320,7 @@ void prepareResultList(app::App& app) {
 }
 
 void readResult(app::App& app) {
+    forgetSavedCaptions(app);
     scanForErrors(app);
     app::setColour(control(app, "View07"), Colour::Default);
     if (app.ctx.modeTag == "PrtgOrvs") return readServerAnswer(app);

@@ -10,6 +10,7 @@
 #include "profiles/editor_fields.h"
 #include "profiles/profile.h"
 #include "profiles/profile_file.h"
+#include "sensors/chart.h"
 #include "sensors/sensor_list.h"
 #include "ui/images.h"
 
@@ -356,6 +357,7 @@ void layoutParameterArea(app::App& app) {
 void selectSensor(app::App& app) {
     SensorState& state = app.sensors;
     state.globalSensor = false;
+    forgetChosenChannels(app);
     app::setVisibleIfPresent(app, "Panel045", false);
     ui::Control& list = control(app, "View02");
     const int index = list.selectedRow();

@@ -260,6 +260,24 @@ TEST(Chart, ClosingWithoutSavedCaptionsLeavesThemInactive) {
     EXPECT_EQ(bar(program, 251), "Value gray");
 }
 
+TEST(Chart, ANewResultAndANewSensorForgetTheChoices) {
+    TempDir dir;
+    Headless program(dir.path(), kRfcSwitches);
+    runWithAnswer(dir, program, kMixedUnits);
+    app::setBarButton(*program.app, 241, "Sensor", "", ui::Colour::Maroon);
+    clickBar(program, 231);
+    ASSERT_EQ(program.app->chart.savedCaptions, "Sensor");
+    clickBar(program, 211);  // closes the chart
+    clickBar(program, 211);  // closes the result screen
+    clickBar(program, 211);  // runs again
+    EXPECT_EQ(program.app->chart.savedCaptions, "");
+
+    ASSERT_TRUE(program.app->win.selectRows("View07", {0, 1}));
+    ASSERT_EQ(program.app->chart.chosenChannels, "0 1");
+    selectRow(program, "SAP CpuUsage");
+    EXPECT_EQ(program.app->chart.chosenChannels, "");
+}
+
 TEST(Chart, ValuesThatAreNoNumberKeepTheirBarAtZero) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
