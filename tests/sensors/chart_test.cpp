@@ -73,7 +73,9 @@ TEST(ChartValue, ThousandsAndDecimalsByNumberStyle) {
     for (const Case& c : cases) {
         const std::optional<double> value = chartValue(c.text, c.style);
         ASSERT_EQ(value.has_value(), c.value.has_value()) << c.text;
-        if (value) EXPECT_DOUBLE_EQ(*value, *c.value) << c.text;
+        if (value) {
+            EXPECT_DOUBLE_EQ(*value, *c.value) << c.text;
+        }
     }
 }
 
