@@ -1,6 +1,6 @@
-// The ping of the open profile. Real pings go only to loopback addresses (127.0.0.0/8) and to
-// names under the reserved ".invalid" domain, which never resolve; every other router is tested
-// by its target alone, without sending anything.
+// The ping of the open profile. Real pings go only to loopback addresses (127.0.0.0/8) and to a
+// malformed name (an empty label) that the resolver refuses before asking any name server; every
+// other router is tested by its target alone, without sending anything.
 #include "sensors/ping.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr const char* kNowhere = "quandrel-test.invalid";
+constexpr const char* kNowhere = "quandrel..invalid";
 
 // PRD.P00 open in the editor with this host and router.
 void openWith(const TempDir& dir, Headless& program, const std::string& host, const std::string& router) {
