@@ -33,6 +33,7 @@
 #include "gui/qt_text.h"
 #include "gui/window_view.h"
 #include "platform/text.h"
+#include "sensors/output.h"
 
 namespace q::gui {
 
@@ -573,16 +574,11 @@ class MessagePaneBinding : public Binding {
 
   protected:
     void syncContent(const Control& control) override {
-        const QColor text = colourOf(control.colour);
         QString html;
         for (const auto& line : control.lines) {
-            std::string message = line;
-            if (platform::startsWith(message, " * ")) message = message.substr(3);
-            QColor colour = text.isValid() ? text : QColor(Qt::black);
-            if (platform::startsWith(message, "Error - "))
-                colour = colourOf(ui::Colour::Red);
-            else if (platform::startsWith(message, "Warning - "))
-                colour = colourOf(ui::Colour::Maroon);
+            const ui::Colour lineColour = sensors::paneLineColour(line, control.colour);
+            QColor colour = colourOf(lineColour);
+            if (!colour.isValid()) colour = QColor(Qt::black);
             html += QStringLiteral("<div style=\"white-space:pre; color:%1\">%2</div>")
                         .arg(colour.name(), toQt(line).toHtmlEscaped());
         }

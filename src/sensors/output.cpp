@@ -81,8 +81,10 @@ void addMessage(app::App& app, const std::string& text) {
 }
 
 ui::Colour paneLineColour(const std::string& line, ui::Colour paneColour) {
-    if (startsWith(line, " * Error - ")) return Colour::Red;
-    if (startsWith(line, " * Warning - ")) return Colour::Maroon;
+    // Messages stand with or without the " * " that AddMessage puts before them.
+    const std::string_view message = startsWith(line, " * ") ? std::string_view(line).substr(3) : line;
+    if (startsWith(message, "Error - ")) return Colour::Red;
+    if (startsWith(message, "Warning - ")) return Colour::Maroon;
     return paneColour;
 }
 
