@@ -36,8 +36,9 @@ QApplication& application() {
     static char name[] = "quandrel_gui_tests";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing it down among the exit handlers crashes in Qt's device list.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 ControlSpec spec(const std::string& name, Kind kind, const std::string& parent, int left, int top, int width,
