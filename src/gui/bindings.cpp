@@ -697,6 +697,12 @@ class ChartBinding : public Binding {
         yAxis->setRange(0, top > 0 ? top * 1.1 : 1);
         yAxis->applyNiceNumbers();
         yAxis->setLabelFormat("%g");
+        // The chart is small: a compact label font keeps the numbers and channel names readable.
+        for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis), static_cast<QAbstractAxis*>(yAxis)}) {
+            QFont font = axis->labelsFont();
+            font.setPixelSize(9);
+            axis->setLabelsFont(font);
+        }
         chart->addAxis(xAxis, Qt::AlignBottom);
         chart->addAxis(yAxis, Qt::AlignLeft);
         for (const auto& series : control.series) {
