@@ -34,43 +34,43 @@ constexpr int kStatusTop = 270;
 
 ControlSpec control(const std::string& name, Kind kind, const std::string& parent, int left, int top,
                     int width, int height) {
-    ControlSpec spec;
-    spec.name = name;
-    spec.kind = kind;
-    spec.parent = parent;
-    spec.left = left;
-    spec.top = top;
-    spec.width = width;
-    spec.height = height;
-    return spec;
+    ControlSpec formEntry;
+    formEntry.name = name;
+    formEntry.kind = kind;
+    formEntry.parent = parent;
+    formEntry.left = left;
+    formEntry.top = top;
+    formEntry.width = width;
+    formEntry.height = height;
+    return formEntry;
 }
 
 ControlSpec label(const std::string& name, const std::string& parent, int left, int top, int width,
                   int height, const std::string& caption, const std::string& hint = "",
                   Colour colour = Colour::Maroon) {
-    ControlSpec spec = control(name, Kind::Label, parent, left, top, width, height);
-    spec.caption = caption;
-    spec.hint = hint;
-    spec.colour = colour;
-    return spec;
+    ControlSpec formEntry = control(name, Kind::Label, parent, left, top, width, height);
+    formEntry.caption = caption;
+    formEntry.hint = hint;
+    formEntry.colour = colour;
+    return formEntry;
 }
 
-ControlSpec hidden(ControlSpec spec) {
-    spec.visible = false;
-    return spec;
+ControlSpec hidden(ControlSpec formEntry) {
+    formEntry.visible = false;
+    return formEntry;
 }
 
-ControlSpec centred(ControlSpec spec) {
-    spec.align = Align::Center;
-    return spec;
+ControlSpec centred(ControlSpec formEntry) {
+    formEntry.align = Align::Center;
+    return formEntry;
 }
 
 ControlSpec picture(const std::string& name, const std::string& parent, int left, int top, int size,
                     int number, ImageList images = ImageList::Large24) {
-    ControlSpec spec = control(name, Kind::Picture, parent, left, top, size, size);
-    spec.tag = number;
-    spec.images = images;
-    return spec;
+    ControlSpec formEntry = control(name, Kind::Picture, parent, left, top, size, size);
+    formEntry.tag = number;
+    formEntry.images = images;
+    return formEntry;
 }
 
 ControlSpec workPanel(const std::string& name, const std::string& parent) {
@@ -136,11 +136,11 @@ void addDiagram(std::vector<ControlSpec>& form) {
                             img::shell::ProfileSap, img::shell::SensorSap,   img::shell::Notification,
                             img::shell::RangesSap,  img::shell::SystemSap,   img::shell::WorkloadSap};
     for (int area = 0; area < 9; ++area) {
-        ControlSpec spec = control("Area" + std::to_string(area + 1), Kind::Picture, "Panel00",
-                                   64 + column[area] * 135, 24 + row[area] * 86, 104, 66);
-        spec.tag = pictures[area];
-        spec.images = ImageList::Shell;
-        form.push_back(spec);
+        ControlSpec formEntry = control("Area" + std::to_string(area + 1), Kind::Picture, "Panel00",
+                                        64 + column[area] * 135, 24 + row[area] * 86, 104, 66);
+        formEntry.tag = pictures[area];
+        formEntry.images = ImageList::Shell;
+        form.push_back(formEntry);
     }
 }
 
@@ -226,7 +226,8 @@ void addCommandScreen(std::vector<ControlSpec>& form) {
     form.push_back(commands);
     // Sub-screens over the work area of the command screen. The editor covers the command row, which
     // stays empty and disabled while a profile is edited.
-    for (const char* name : {"Panel034", "Panel041", "Panel042", "Panel043", "Panel044", "Panel046", "Panel91"})
+    for (const char* name :
+         {"Panel034", "Panel041", "Panel042", "Panel043", "Panel044", "Panel046", "Panel91"})
         form.push_back(workPanel(name, "Panel02"));
     // The result chart fills its panel; showing the panel shows the chart.
     form.push_back(control("Chart1", Kind::Chart, "Panel044", 0, 0, kContentWidth, kWorkHeight));

@@ -18,17 +18,17 @@ constexpr int kListHeight = 111;
 constexpr int kTitleHeight = 20;
 
 ControlSpec hiddenSpec(const std::string& name, Kind kind, int top, int height) {
-    ControlSpec spec;
-    spec.name = name;
-    spec.kind = kind;
-    spec.parent = "Panel02";
-    spec.left = kLeft;
-    spec.top = top;
-    spec.width = kWidth;
-    spec.height = height;
-    spec.visible = false;
-    spec.images = ui::ImageList::SmMain;
-    return spec;
+    ControlSpec formEntry;
+    formEntry.name = name;
+    formEntry.kind = kind;
+    formEntry.parent = "Panel02";
+    formEntry.left = kLeft;
+    formEntry.top = top;
+    formEntry.width = kWidth;
+    formEntry.height = height;
+    formEntry.visible = false;
+    formEntry.images = ui::ImageList::SmMain;
+    return formEntry;
 }
 
 }  // namespace

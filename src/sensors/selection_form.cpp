@@ -14,8 +14,8 @@ namespace {
 constexpr int kRowTop = 184;
 constexpr int kRowHeight = 22;
 
-ControlSpec spec(const std::string& name, Kind kind, int left, int top, int width, int height,
-                 const std::string& hint = "", bool visible = true) {
+ControlSpec formEntry(const std::string& name, Kind kind, int left, int top, int width, int height,
+                      const std::string& hint = "", bool visible = true) {
     ControlSpec control;
     control.name = name;
     control.kind = kind;
@@ -33,20 +33,21 @@ ControlSpec spec(const std::string& name, Kind kind, int left, int top, int widt
 
 void appendSelectionControls(std::vector<ControlSpec>& form) {
     ControlSpec profile =
-        spec("View06", Kind::ListView, 124, kRowTop, 104, kRowHeight, "The attached Profile");
+        formEntry("View06", Kind::ListView, 124, kRowTop, 104, kRowHeight, "The attached Profile");
     profile.images = ui::ImageList::SmMain;
     form.push_back(profile);
     form.push_back(
-        spec("Combo02", Kind::ComboBox, 124, kRowTop, 104, kRowHeight, "Choose another Profile", false));
-    form.push_back(
-        spec("Combo01", Kind::ComboBox, 232, kRowTop, 147, kRowHeight, "The Parameter(s) of the Sensor"));
+        formEntry("Combo02", Kind::ComboBox, 124, kRowTop, 104, kRowHeight, "Choose another Profile", false));
+    form.push_back(formEntry("Combo01", Kind::ComboBox, 232, kRowTop, 147, kRowHeight,
+                             "The Parameter(s) of the Sensor"));
     // The overlay covers the text part of Combo01 and leaves its drop-down arrow usable.
-    form.push_back(spec("Bld01", Kind::Label, 232, kRowTop, 147 - 19, kRowHeight, "", false));
-    ControlSpec records = spec("Check17", Kind::CheckBox, 232, kRowTop + kRowHeight + 2, 147, 16, "", false);
+    form.push_back(formEntry("Bld01", Kind::Label, 232, kRowTop, 147 - 19, kRowHeight, "", false));
+    ControlSpec records =
+        formEntry("Check17", Kind::CheckBox, 232, kRowTop + kRowHeight + 2, 147, 16, "", false);
     records.caption = "Dsply Information-Records";
     records.colour = ui::Colour::Maroon;
     form.push_back(records);
-    form.push_back(spec("Sql01", Kind::Edit, 8, 163, 374, 19, "The attached SQL-Command", false));
+    form.push_back(formEntry("Sql01", Kind::Edit, 8, 163, 374, 19, "The attached SQL-Command", false));
 }
 
 }  // namespace q::sensors

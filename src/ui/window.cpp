@@ -8,30 +8,32 @@
 namespace q::ui {
 
 Window::Window(const std::vector<ControlSpec>& form) {
-    for (const ControlSpec& spec : form) {
+    for (const ControlSpec& formEntry : form) {
         Control control;
-        control.name = spec.name;
-        control.kind = spec.kind;
-        control.parent = spec.parent;
-        control.left = spec.left;
-        control.top = spec.top;
-        control.width = spec.width;
-        control.height = spec.height;
-        control.caption = spec.caption;
-        control.hint = spec.hint;
-        control.visible = spec.visible;
-        control.colour = spec.colour;
-        control.tag = spec.tag;
-        control.images = spec.images;
-        control.align = spec.align;
-        control.enabled = spec.enabled;
-        control.readOnly = spec.readOnly;
-        index_[key(spec.name)] = controls_.size();
+        control.name = formEntry.name;
+        control.kind = formEntry.kind;
+        control.parent = formEntry.parent;
+        control.left = formEntry.left;
+        control.top = formEntry.top;
+        control.width = formEntry.width;
+        control.height = formEntry.height;
+        control.caption = formEntry.caption;
+        control.hint = formEntry.hint;
+        control.visible = formEntry.visible;
+        control.colour = formEntry.colour;
+        control.tag = formEntry.tag;
+        control.images = formEntry.images;
+        control.align = formEntry.align;
+        control.enabled = formEntry.enabled;
+        control.readOnly = formEntry.readOnly;
+        index_[key(formEntry.name)] = controls_.size();
         controls_.push_back(std::move(control));
     }
 }
 
-std::string Window::key(const std::string& name) { return platform::toUpper(name); }
+std::string Window::key(const std::string& name) {
+    return platform::toUpper(name);
+}
 
 Control* Window::find(const std::string& name) {
     auto it = index_.find(key(name));
@@ -43,13 +45,27 @@ Control& Window::at(const std::string& name) {
     throw std::out_of_range("no control named " + name);
 }
 
-void Window::onClick(const std::string& name, Action action) { click_[key(name)] = std::move(action); }
-void Window::onDoubleClick(const std::string& name, IndexAction action) { doubleClick_[key(name)] = std::move(action); }
-void Window::onChange(const std::string& name, Action action) { change_[key(name)] = std::move(action); }
-void Window::onSelect(const std::string& name, Action action) { select_[key(name)] = std::move(action); }
-void Window::onHeader(const std::string& name, IndexAction action) { header_[key(name)] = std::move(action); }
-void Window::onTick(const std::string& name, Action action) { tick_[key(name)] = std::move(action); }
-void Window::onHover(const std::string& name, Action action) { hover_[key(name)] = std::move(action); }
+void Window::onClick(const std::string& name, Action action) {
+    click_[key(name)] = std::move(action);
+}
+void Window::onDoubleClick(const std::string& name, IndexAction action) {
+    doubleClick_[key(name)] = std::move(action);
+}
+void Window::onChange(const std::string& name, Action action) {
+    change_[key(name)] = std::move(action);
+}
+void Window::onSelect(const std::string& name, Action action) {
+    select_[key(name)] = std::move(action);
+}
+void Window::onHeader(const std::string& name, IndexAction action) {
+    header_[key(name)] = std::move(action);
+}
+void Window::onTick(const std::string& name, Action action) {
+    tick_[key(name)] = std::move(action);
+}
+void Window::onHover(const std::string& name, Action action) {
+    hover_[key(name)] = std::move(action);
+}
 
 void Window::run(const std::map<std::string, Action>& table, const std::string& name) {
     if (auto it = table.find(key(name)); it != table.end() && it->second) it->second();
@@ -88,7 +104,8 @@ bool Window::selectRows(const std::string& name, const std::vector<int>& rows) {
         for (auto& row : control->rows) row.selected = false;
         for (int row : rows) control->rows[static_cast<std::size_t>(row)].selected = true;
     } else if (control->kind == Kind::TabControl) {
-        if (rows.size() != 1 || rows[0] < 0 || rows[0] >= static_cast<int>(control->items.size())) return false;
+        if (rows.size() != 1 || rows[0] < 0 || rows[0] >= static_cast<int>(control->items.size()))
+            return false;
         control->itemIndex = rows[0];
     } else {
         return false;
@@ -196,8 +213,10 @@ bool Window::hover(const std::string& name) {
         return true;
     }
     if (!find(name)) return false;
-    if (auto it = hover_.find(key(name)); it != hover_.end() && it->second) it->second();
-    else if (defaultHover_) defaultHover_(name);
+    if (auto it = hover_.find(key(name)); it != hover_.end() && it->second)
+        it->second();
+    else if (defaultHover_)
+        defaultHover_(name);
     return true;
 }
 

@@ -41,8 +41,8 @@ QApplication& application() {
     return *app;
 }
 
-ControlSpec spec(const std::string& name, Kind kind, const std::string& parent, int left, int top, int width,
-                 int height) {
+ControlSpec formEntry(const std::string& name, Kind kind, const std::string& parent, int left, int top,
+                      int width, int height) {
     ControlSpec control;
     control.name = name;
     control.kind = kind;
@@ -56,17 +56,17 @@ ControlSpec spec(const std::string& name, Kind kind, const std::string& parent, 
 
 std::vector<ControlSpec> form() {
     std::vector<ControlSpec> all = {
-        spec("Form", Kind::Form, "", 0, 0, 300, 200),
-        spec("Screen", Kind::Panel, "", 0, 0, 300, 200),
-        spec("Caption", Kind::Label, "Screen", 10, 10, 100, 16),
-        spec("Field", Kind::Edit, "Screen", 10, 30, 100, 20),
-        spec("Choice", Kind::ComboBox, "Screen", 120, 30, 100, 20),
-        spec("Rows", Kind::ListView, "Screen", 10, 60, 200, 60),
-        spec("Flag", Kind::CheckBox, "Screen", 220, 60, 70, 16),
-        spec("Nodes", Kind::TreeView, "Screen", 10, 130, 100, 60),
-        spec("Pane", Kind::MessagePane, "Screen", 120, 130, 170, 60),
-        spec("Graph", Kind::Chart, "Screen", 0, 0, 300, 200),
-        spec("Clock", Kind::Timer, "", 0, 0, 0, 0),
+        formEntry("Form", Kind::Form, "", 0, 0, 300, 200),
+        formEntry("Screen", Kind::Panel, "", 0, 0, 300, 200),
+        formEntry("Caption", Kind::Label, "Screen", 10, 10, 100, 16),
+        formEntry("Field", Kind::Edit, "Screen", 10, 30, 100, 20),
+        formEntry("Choice", Kind::ComboBox, "Screen", 120, 30, 100, 20),
+        formEntry("Rows", Kind::ListView, "Screen", 10, 60, 200, 60),
+        formEntry("Flag", Kind::CheckBox, "Screen", 220, 60, 70, 16),
+        formEntry("Nodes", Kind::TreeView, "Screen", 10, 130, 100, 60),
+        formEntry("Pane", Kind::MessagePane, "Screen", 120, 130, 170, 60),
+        formEntry("Graph", Kind::Chart, "Screen", 0, 0, 300, 200),
+        formEntry("Clock", Kind::Timer, "", 0, 0, 0, 0),
     };
     all[2].colour = Colour::Maroon;
     all[2].caption =
