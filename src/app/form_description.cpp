@@ -11,6 +11,8 @@ namespace q::app {
 using ui::Align;
 using ui::Colour;
 using ui::ControlSpec;
+using ui::formControl;
+using ui::hidden;
 using ui::ImageList;
 using ui::Kind;
 namespace img = ui::img;
@@ -32,31 +34,13 @@ constexpr int kCommandRowTop = 184;  // the command list and the parameter row u
 constexpr int kBarTop = 240;
 constexpr int kStatusTop = 270;
 
-ControlSpec control(const std::string& name, Kind kind, const std::string& parent, int left, int top,
-                    int width, int height) {
-    ControlSpec formEntry;
-    formEntry.name = name;
-    formEntry.kind = kind;
-    formEntry.parent = parent;
-    formEntry.left = left;
-    formEntry.top = top;
-    formEntry.width = width;
-    formEntry.height = height;
-    return formEntry;
-}
-
 ControlSpec label(const std::string& name, const std::string& parent, int left, int top, int width,
                   int height, const std::string& caption, const std::string& hint = "",
                   Colour colour = Colour::Maroon) {
-    ControlSpec formEntry = control(name, Kind::Label, parent, left, top, width, height);
+    ControlSpec formEntry = formControl(name, Kind::Label, parent, left, top, width, height);
     formEntry.caption = caption;
     formEntry.hint = hint;
     formEntry.colour = colour;
-    return formEntry;
-}
-
-ControlSpec hidden(ControlSpec formEntry) {
-    formEntry.visible = false;
     return formEntry;
 }
 
@@ -67,19 +51,19 @@ ControlSpec centred(ControlSpec formEntry) {
 
 ControlSpec picture(const std::string& name, const std::string& parent, int left, int top, int size,
                     int number, ImageList images = ImageList::Large24) {
-    ControlSpec formEntry = control(name, Kind::Picture, parent, left, top, size, size);
+    ControlSpec formEntry = formControl(name, Kind::Picture, parent, left, top, size, size);
     formEntry.tag = number;
     formEntry.images = images;
     return formEntry;
 }
 
 ControlSpec workPanel(const std::string& name, const std::string& parent) {
-    return hidden(control(name, Kind::Panel, parent, kContentLeft, kWorkTop, kContentWidth, kWorkHeight));
+    return hidden(formControl(name, Kind::Panel, parent, kContentLeft, kWorkTop, kContentWidth, kWorkHeight));
 }
 
 ControlSpec formPanel(const std::string& name) {
     return hidden(
-        control(name, Kind::Panel, "", kScreenLeft + kContentLeft, kWorkTop, kContentWidth, kWorkHeight));
+        formControl(name, Kind::Panel, "", kScreenLeft + kContentLeft, kWorkTop, kContentWidth, kWorkHeight));
 }
 
 ControlSpec statusLine(const std::string& name, const std::string& parent, int left) {
@@ -87,8 +71,8 @@ ControlSpec statusLine(const std::string& name, const std::string& parent, int l
 }
 
 void addTimers(std::vector<ControlSpec>& form) {
-    form.push_back(control("Timer1", Kind::Timer, "", 0, 0, 0, 0));
-    ControlSpec refresh = control("Timer2", Kind::Timer, "", 0, 0, 0, 0);
+    form.push_back(formControl("Timer1", Kind::Timer, "", 0, 0, 0, 0));
+    ControlSpec refresh = formControl("Timer2", Kind::Timer, "", 0, 0, 0, 0);
     refresh.enabled = false;
     form.push_back(refresh);
 }
@@ -126,7 +110,7 @@ void addSideMenu(std::vector<ControlSpec>& form) {
 //   1 program    4 profile    5 sensor
 //   7 ranges     8 system     9 ranges
 void addDiagram(std::vector<ControlSpec>& form) {
-    ControlSpec links = control("Diagram", Kind::Picture, "Panel00", 64, 24, 374, 238);
+    ControlSpec links = formControl("Diagram", Kind::Picture, "Panel00", 64, 24, 374, 238);
     links.tag = img::shell::DiagramLinks;
     links.images = ImageList::Shell;
     form.push_back(links);
@@ -136,8 +120,8 @@ void addDiagram(std::vector<ControlSpec>& form) {
                             img::shell::ProfileSap, img::shell::SensorSap,   img::shell::Notification,
                             img::shell::RangesSap,  img::shell::SystemSap,   img::shell::WorkloadSap};
     for (int area = 0; area < 9; ++area) {
-        ControlSpec formEntry = control("Area" + std::to_string(area + 1), Kind::Picture, "Panel00",
-                                        64 + column[area] * 135, 24 + row[area] * 86, 104, 66);
+        ControlSpec formEntry = formControl("Area" + std::to_string(area + 1), Kind::Picture, "Panel00",
+                                            64 + column[area] * 135, 24 + row[area] * 86, 104, 66);
         formEntry.tag = pictures[area];
         formEntry.images = ImageList::Shell;
         form.push_back(formEntry);
@@ -145,7 +129,7 @@ void addDiagram(std::vector<ControlSpec>& form) {
 }
 
 void addStartScreen(std::vector<ControlSpec>& form) {
-    form.push_back(control("Panel00", Kind::Panel, "", 0, 0, 446, 292));
+    form.push_back(formControl("Panel00", Kind::Panel, "", 0, 0, 446, 292));
     addSideMenu(form);
     addDiagram(form);
     ControlSpec impressum =
@@ -158,8 +142,8 @@ void addStartScreen(std::vector<ControlSpec>& form) {
 void addBar(std::vector<ControlSpec>& form, int bar, const std::string& parent) {
     for (int position = 1; position <= 5; ++position) {
         const int number = bar * 100 + position * 10 + 1;
-        ControlSpec button = control("Label" + std::to_string(number), Kind::BarButton, parent,
-                                     kContentLeft + (position - 1) * 76, kBarTop, 70, 20);
+        ControlSpec button = formControl("Label" + std::to_string(number), Kind::BarButton, parent,
+                                         kContentLeft + (position - 1) * 76, kBarTop, 70, 20);
         button.colour = Colour::Gray;
         button.align = Align::Center;
         form.push_back(button);
@@ -179,12 +163,13 @@ void addNotes(std::vector<ControlSpec>& form) {
 }
 
 void addProfileList(std::vector<ControlSpec>& form) {
-    form.push_back(hidden(control("Panel01", Kind::Panel, "", kScreenLeft, 0, kScreenWidth, 292)));
-    form.push_back(hidden(control("Panel039", Kind::Panel, "Panel01", kContentLeft, 4, kContentWidth, 56)));
+    form.push_back(hidden(formControl("Panel01", Kind::Panel, "", kScreenLeft, 0, kScreenWidth, 292)));
+    form.push_back(
+        hidden(formControl("Panel039", Kind::Panel, "Panel01", kContentLeft, 4, kContentWidth, 56)));
     form.push_back(picture("Image039", "Panel039", 10, 12, 32, img::HeaderDetails));
     form.push_back(label("Label039", "Panel039", 52, 20, 312, 16, "", "", Colour::Navy));
     ControlSpec catalogue =
-        control("View01", Kind::ListView, "Panel01", kContentLeft, 11, kContentWidth, 198);
+        formControl("View01", Kind::ListView, "Panel01", kContentLeft, 11, kContentWidth, 198);
     catalogue.images = ImageList::SmMain;
     catalogue.readOnly = true;
     form.push_back(catalogue);
@@ -196,15 +181,15 @@ void addProfileList(std::vector<ControlSpec>& form) {
 // The profile summary: the large picture, the lines of the profile (added by the profile editor)
 // and the four range buttons at the right.
 void addSummary(std::vector<ControlSpec>& form) {
-    form.push_back(control("Panel031", Kind::Panel, "Panel02", kContentLeft, 4, kContentWidth, 60));
+    form.push_back(formControl("Panel031", Kind::Panel, "Panel02", kContentLeft, 4, kContentWidth, 60));
     form.push_back(picture("Paint01", "Panel031", 6, 18, 24, img::Command));
     const char* captions[] = {"Basics", "Monitr", "WrkLd", "Bfr/Db"};
     const char* hints[] = {"Shows the Sensors for Basic(s)", "Shows the Sensors for Monitoring",
                            "Shows the Sensors for the Work-Load",
                            "Shows the Sensors for Buffers and Databases"};
     for (int i = 0; i < 4; ++i) {
-        ControlSpec range =
-            control("Radio0" + std::to_string(i + 1), Kind::RadioButton, "Panel031", 292, 2 + i * 14, 76, 14);
+        ControlSpec range = formControl("Radio0" + std::to_string(i + 1), Kind::RadioButton, "Panel031", 292,
+                                        2 + i * 14, 76, 14);
         range.caption = captions[i];
         range.hint = hints[i];
         range.colour = Colour::Maroon;
@@ -213,15 +198,15 @@ void addSummary(std::vector<ControlSpec>& form) {
 }
 
 void addCommandScreen(std::vector<ControlSpec>& form) {
-    form.push_back(hidden(control("Panel02", Kind::Panel, "", kScreenLeft, 0, kScreenWidth, 292)));
+    form.push_back(hidden(formControl("Panel02", Kind::Panel, "", kScreenLeft, 0, kScreenWidth, 292)));
     addSummary(form);
     ControlSpec sensors =
-        control("View02", Kind::ListView, "Panel02", kContentLeft, kWorkTop, kContentWidth, 111);
+        formControl("View02", Kind::ListView, "Panel02", kContentLeft, kWorkTop, kContentWidth, 111);
     sensors.images = ImageList::SmMain;
     sensors.readOnly = true;
     form.push_back(sensors);
     ControlSpec commands =
-        control("View03", Kind::ListView, "Panel02", kContentLeft, kCommandRowTop, 112, 22);
+        formControl("View03", Kind::ListView, "Panel02", kContentLeft, kCommandRowTop, 112, 22);
     commands.images = ImageList::SmMain;
     form.push_back(commands);
     // Sub-screens over the work area of the command screen. The editor covers the command row, which
@@ -230,8 +215,9 @@ void addCommandScreen(std::vector<ControlSpec>& form) {
          {"Panel034", "Panel041", "Panel042", "Panel043", "Panel044", "Panel046", "Panel91"})
         form.push_back(workPanel(name, "Panel02"));
     // The result chart fills its panel; showing the panel shows the chart.
-    form.push_back(control("Chart1", Kind::Chart, "Panel044", 0, 0, kContentWidth, kWorkHeight));
-    form.push_back(hidden(control("Panel045", Kind::Panel, "Panel02", kContentLeft, 4, kContentWidth, 60)));
+    form.push_back(formControl("Chart1", Kind::Chart, "Panel044", 0, 0, kContentWidth, kWorkHeight));
+    form.push_back(
+        hidden(formControl("Panel045", Kind::Panel, "Panel02", kContentLeft, 4, kContentWidth, 60)));
     form.push_back(picture("Paint02", "Panel045", 6, 18, 24, img::MonitorSet));
     addBar(form, 2, "Panel02");
     form.push_back(statusLine("Status02", "Panel02", 0));
@@ -242,21 +228,21 @@ void addSharedScreens(std::vector<ControlSpec>& form) {
     form.push_back(formPanel("Panel036"));
     form.push_back(formPanel("Panel040"));
     form.push_back(
-        hidden(control("Panel051", Kind::Panel, "", kScreenLeft + kContentLeft, 4, kContentWidth, 60)));
+        hidden(formControl("Panel051", Kind::Panel, "", kScreenLeft + kContentLeft, 4, kContentWidth, 60)));
     form.push_back(picture("Paint03", "Panel051", 6, 18, 24, img::TileRunning));
     form.push_back(formPanel("Panel052"));
     form.push_back(picture("Paint04", "Panel052", kContentWidth - 30, 6, 24, img::TileRunning));
 }
 
 void addBusyPanel(std::vector<ControlSpec>& form) {
-    form.push_back(hidden(control("PnlEx", Kind::Panel, "", kScreenLeft + 70, 130, 250, 40)));
+    form.push_back(hidden(formControl("PnlEx", Kind::Panel, "", kScreenLeft + 70, 130, 250, 40)));
     form.push_back(picture("Paint05", "PnlEx", 10, 8, 24, img::BusySap));
     form.push_back(label("Label50", "PnlEx", 44, 12, 196, 16, "Processing SAP", "", Colour::Navy));
 }
 
 std::vector<ControlSpec> buildForm() {
     std::vector<ControlSpec> form;
-    form.push_back(control("Form", Kind::Form, "", 0, 0, 446, 292));
+    form.push_back(formControl("Form", Kind::Form, "", 0, 0, 446, 292));
     addTimers(form);
     addStartScreen(form);
     addProfileList(form);

@@ -8,6 +8,8 @@ namespace q::profiles {
 
 using ui::Colour;
 using ui::ControlSpec;
+using ui::formControl;
+using ui::hidden;
 using ui::Kind;
 
 namespace {
@@ -22,30 +24,10 @@ int rowTop(int row) {
     return row * kRow;
 }
 
-ControlSpec formEntry(const std::string& name, Kind kind, const std::string& parent, int left, int top,
-                      int width, int height, const std::string& caption = "", const std::string& hint = "") {
-    ControlSpec control;
-    control.name = name;
-    control.kind = kind;
-    control.parent = parent;
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-    control.caption = caption;
-    control.hint = hint;
-    return control;
-}
-
 ControlSpec label(const std::string& name, const std::string& parent, int left, int top, int width,
                   const std::string& caption, const std::string& hint = "") {
-    ControlSpec control = formEntry(name, Kind::Label, parent, left, top + 2, width, 14, caption, hint);
+    ControlSpec control = formControl(name, Kind::Label, parent, left, top + 2, width, 14, caption, hint);
     control.colour = Colour::Maroon;
-    return control;
-}
-
-ControlSpec hidden(ControlSpec control) {
-    control.visible = false;
     return control;
 }
 
@@ -54,8 +36,8 @@ void addField(std::vector<ControlSpec>& form, const std::string& edit, const std
               bool right, int width, const std::string& hint, bool visible = true) {
     const std::string labelName = "Label34" + edit.substr(4);
     ControlSpec title = label(labelName, "Panel034", right ? kRightLabel : 4, rowTop(row), 36, caption, hint);
-    ControlSpec field = formEntry(edit, Kind::Edit, "Panel034", right ? kRightField : kLeftField, rowTop(row),
-                                  width, kRow, "", hint);
+    ControlSpec field = formControl(edit, Kind::Edit, "Panel034", right ? kRightField : kLeftField,
+                                    rowTop(row), width, kRow, "", hint);
     title.visible = field.visible = visible;
     form.push_back(title);
     form.push_back(field);
@@ -63,14 +45,14 @@ void addField(std::vector<ControlSpec>& form, const std::string& edit, const std
 
 ControlSpec check(const std::string& name, Kind kind, int left, int row, int width,
                   const std::string& caption, const std::string& hint = "", bool visible = true) {
-    ControlSpec control = formEntry(name, kind, "Panel034", left, rowTop(row), width, kRow, caption, hint);
+    ControlSpec control = formControl(name, kind, "Panel034", left, rowTop(row), width, kRow, caption, hint);
     control.colour = Colour::Maroon;
     control.visible = visible;
     return control;
 }
 
 void addCatalogueParts(std::vector<ControlSpec>& form) {
-    ControlSpec selected = formEntry("View05", Kind::ListView, "Panel01", 8, 214, 374, 22);
+    ControlSpec selected = formControl("View05", Kind::ListView, "Panel01", 8, 214, 374, 22);
     selected.images = ui::ImageList::SmMain;
     form.push_back(selected);
 }
@@ -92,13 +74,13 @@ void addCommonFields(std::vector<ControlSpec>& form) {
     form.push_back(label("Label3431", "Panel034", kLeftField, rowTop(2), 180, "Sid / Is / Clt / Lang..."));
     form.push_back(label("Label091", "Panel034", 300, rowTop(2), 68, "xxx", "The System-ID"));
     addField(form, "Edit04", "Is...:", 3, false, 26, "");
-    form.push_back(formEntry("Spin041", Kind::SpinButton, "Panel034", 70, rowTop(3), 14, kRow));
+    form.push_back(formControl("Spin041", Kind::SpinButton, "Panel034", 70, rowTop(3), 14, kRow));
     form.push_back(label("Label3405", "Panel034", 90, rowTop(3), 32, "Clt..:"));
-    form.push_back(formEntry("Edit05", Kind::Edit, "Panel034", 124, rowTop(3), 32, kRow));
-    form.push_back(formEntry("Spin051", Kind::SpinButton, "Panel034", 158, rowTop(3), 14, kRow));
+    form.push_back(formControl("Edit05", Kind::Edit, "Panel034", 124, rowTop(3), 32, kRow));
+    form.push_back(formControl("Spin051", Kind::SpinButton, "Panel034", 158, rowTop(3), 14, kRow));
     form.push_back(label("Label3451", "Panel034", kRightLabel, rowTop(3), 36, "Lang.:"));
-    form.push_back(formEntry("Combo51", Kind::ComboBox, "Panel034", kRightField, rowTop(3), 70, kRow));
-    form.push_back(hidden(formEntry("Edit051", Kind::Edit, "Panel034", 304, rowTop(3), 20, kRow)));
+    form.push_back(formControl("Combo51", Kind::ComboBox, "Panel034", kRightField, rowTop(3), 70, kRow));
+    form.push_back(hidden(formControl("Edit051", Kind::Edit, "Panel034", 304, rowTop(3), 20, kRow)));
     addField(form, "Edit06", "R/Str:", 4, false, 326, "The SAP-Router-String");
     addField(form, "Edit09", "Desc.:", 5, false, 326, "Description of the Profile");
 }
@@ -117,14 +99,14 @@ void addSapFields(std::vector<ControlSpec>& form) {
 }
 
 void addS7Fields(std::vector<ControlSpec>& form) {
-    form.push_back(hidden(formEntry("Combo03", Kind::ComboBox, "Panel034", kLeftField, rowTop(6), 90, kRow,
-                                    "", "The Type of the SPS")));
+    form.push_back(hidden(formControl("Combo03", Kind::ComboBox, "Panel034", kLeftField, rowTop(6), 90, kRow,
+                                      "", "The Type of the SPS")));
     form.push_back(hidden(label("Label3430", "Panel034", 134, rowTop(6), 80, "")));
     form.push_back(check("Check93", Kind::CheckBox, kRightField, 6, 110, "Async Accesses", "", false));
     addField(form, "Edit96", "Local:", 7, false, 50, "Local TSAP", false);
     form.push_back(hidden(label("Label3497", "Panel034", 100, rowTop(7), 34, "Rem..:")));
     form.push_back(
-        hidden(formEntry("Edit97", Kind::Edit, "Panel034", 136, rowTop(7), 50, kRow, "", "Remote TSAP")));
+        hidden(formControl("Edit97", Kind::Edit, "Panel034", 136, rowTop(7), 50, kRow, "", "Remote TSAP")));
     form.push_back(check("RadioPg", Kind::RadioButton, kRightField, 7, 48, "Prgrm",
                          "Connection as Programming-Device", false));
     form.push_back(

@@ -18,17 +18,9 @@ constexpr int kListHeight = 111;
 constexpr int kTitleHeight = 20;
 
 ControlSpec hiddenSpec(const std::string& name, Kind kind, int top, int height) {
-    ControlSpec formEntry;
-    formEntry.name = name;
-    formEntry.kind = kind;
-    formEntry.parent = "Panel02";
-    formEntry.left = kLeft;
-    formEntry.top = top;
-    formEntry.width = kWidth;
-    formEntry.height = height;
-    formEntry.visible = false;
-    formEntry.images = ui::ImageList::SmMain;
-    return formEntry;
+    ControlSpec control = ui::hidden(ui::formControl(name, kind, "Panel02", kLeft, top, kWidth, height));
+    control.images = ui::ImageList::SmMain;
+    return control;
 }
 
 }  // namespace

@@ -16,15 +16,7 @@ constexpr int kRowHeight = 22;
 
 ControlSpec formEntry(const std::string& name, Kind kind, int left, int top, int width, int height,
                       const std::string& hint = "", bool visible = true) {
-    ControlSpec control;
-    control.name = name;
-    control.kind = kind;
-    control.parent = "Panel02";
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-    control.hint = hint;
+    ControlSpec control = ui::formControl(name, kind, "Panel02", left, top, width, height, "", hint);
     control.visible = visible;
     return control;
 }

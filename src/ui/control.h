@@ -7,15 +7,49 @@
 namespace q::ui {
 
 enum class Kind {
-    Form, Panel, Label, BarButton, ListView, ComboBox, Edit, Memo, CheckBox, RadioButton,
-    SpinButton, TreeView, MessagePane, Picture, Chart, Timer, TabControl,
+    Form,
+    Panel,
+    Label,
+    BarButton,
+    ListView,
+    ComboBox,
+    Edit,
+    Memo,
+    CheckBox,
+    RadioButton,
+    SpinButton,
+    TreeView,
+    MessagePane,
+    Picture,
+    Chart,
+    Timer,
+    TabControl,
 };
 const char* kindName(Kind kind);
 
 enum class Colour {
-    Default, Maroon, Gray, Black, Red, Green, Navy, Blue, Olive, Teal, Purple, White, Window, Info,
+    Default,
+    Maroon,
+    Gray,
+    Black,
+    Red,
+    Green,
+    Navy,
+    Blue,
+    Olive,
+    Teal,
+    Purple,
+    White,
+    Window,
+    Info,
     // Bar and line colours of the result chart.
-    Lime, Yellow, Aqua, Fuchsia, LightCyan, LightGreen, Orange,
+    Lime,
+    Yellow,
+    Aqua,
+    Fuchsia,
+    LightCyan,
+    LightGreen,
+    Orange,
 };
 const char* colourName(Colour colour);
 
@@ -55,7 +89,7 @@ struct ChartPoint {
 
 struct ChartSeries {
     std::string title;
-    bool bars = false;   // bar series, else a line series
+    bool bars = false;  // bar series, else a line series
     bool active = true;
     Colour colour = Colour::Default;
     std::vector<ChartPoint> points{};
@@ -98,9 +132,9 @@ struct Control {
     int itemIndex = -1;
 
     // Edits.
-    int maxLength = 0;        // 0: unlimited
+    int maxLength = 0;  // 0: unlimited
     bool passwordMask = false;
-    std::string allowedChars; // empty: any character may be typed
+    std::string allowedChars;  // empty: any character may be typed
 
     // Memos and the message pane.
     std::vector<std::string> lines;
@@ -147,6 +181,11 @@ struct ControlSpec {
     bool enabled = true;
     bool readOnly = false;
 };
+
+// Form-description builders: a control at its place, and the same control starting hidden.
+ControlSpec formControl(const std::string& name, Kind kind, const std::string& parent, int left, int top,
+                        int width, int height, const std::string& caption = "", const std::string& hint = "");
+ControlSpec hidden(ControlSpec control);
 
 // Tree helpers: nodes counted in tree order (parent before its children).
 int treeNodeCount(const std::vector<TreeNode>& nodes);
