@@ -13,7 +13,7 @@
 
 #include "app/app.h"
 #include "app/startup.h"
-#include "app/wiring.h"
+#include "core/composition.h"
 #include "platform/files.h"
 #include "profiles/catalogue.h"
 #include "profiles/profile_file.h"
@@ -26,7 +26,7 @@ using namespace q;
 namespace {
 
 // Profiles as users keep them: a full SAP body with a password and a few monitor definitions.
-void createProfiles(const fs::path& dir, int count, const profiles::Scrambler& scrambler) {
+void createProfiles(const fs::path& dir, int count, const app::Scrambler& scrambler) {
     profiles::WriteContext context;
     context.modeTag = "SapTarn";
     context.now = {2024, 3, 5, 9, 7, 33};
@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
     platform::FixedClock clock({2024, 3, 5, 9, 7, 33});
     platform::SystemProcesses processes;
     platform::CurlHttp http;
-    app::App app({dialogs, clipboard, clock, processes, http}, {"/SapTarn"}, dir);
-    app::wireWindow(app);
+    const auto owned = core::makeApp({dialogs, clipboard, clock, processes, http}, {"/SapTarn"}, dir);
+    app::App& app = *owned;
     app::startUp(app);
 
     createProfiles(dir, count, app.scrambler());

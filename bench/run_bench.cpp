@@ -3,6 +3,7 @@
 // alone, alternated so that both see the same machine load; and reading a 1000-line PRTG answer.
 #include "run_bench.h"
 
+#include <memory>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +17,7 @@
 #include "app/bars.h"
 #include "app/screens.h"
 #include "app/startup.h"
-#include "app/wiring.h"
+#include "core/composition.h"
 #include "platform/files.h"
 #include "sensors/output.h"
 #include "sensors/result_reader.h"
@@ -42,11 +43,12 @@ struct Program {
     platform::SystemClock clock;
     platform::SystemProcesses processes;
     platform::CurlHttp http;
-    app::App app;
+    std::unique_ptr<app::App> owned;
+    app::App& app;
 
     explicit Program(const fs::path& dir)
-        : app({dialogs, clipboard, clock, processes, http}, {"/SapTarn", "/NoDll"}, dir) {
-        app::wireWindow(app);
+        : owned(core::makeApp({dialogs, clipboard, clock, processes, http}, {"/SapTarn", "/NoDll"}, dir)),
+          app(*owned) {
         app::startUp(app);
     }
 };

@@ -45,7 +45,7 @@ std::string demoDataName(const App& app) {
 }
 
 std::vector<std::string> demoDataLines(const std::vector<std::string>& source,
-                                       const profiles::Scrambler& scrambler) {
+                                       const app::Scrambler& scrambler) {
     std::string skipMarker = " DMP ";
     std::vector<std::string> out;
     for (const std::string& line : source) {
@@ -57,7 +57,7 @@ std::vector<std::string> demoDataLines(const std::vector<std::string>& source,
 }
 
 bool convertDemoFile(const std::filesystem::path& source, const std::filesystem::path& target,
-                     const profiles::Scrambler& scrambler) {
+                     const app::Scrambler& scrambler) {
     const auto lines = platform::readTextLines(source);
     return lines && platform::writeTextLines(target, demoDataLines(*lines, scrambler));
 }

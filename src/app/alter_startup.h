@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "profiles/scramble.h"
+#include "app/scramble.h"
 
 namespace q::app {
 
@@ -23,12 +23,12 @@ void convertDemoData(App& app);
 // "NoDump" from the first line naming "BlockInfo" on) dropped, every other line marked, cut to
 // 255 characters and byte-scrambled.
 std::vector<std::string> demoDataLines(const std::vector<std::string>& source,
-                                       const profiles::Scrambler& scrambler);
+                                       const app::Scrambler& scrambler);
 
 // Converts one ".Dmo" file into its ".Dat" file. False when the source cannot be read or the
 // target cannot be written; the target is then left as it was.
 bool convertDemoFile(const std::filesystem::path& source, const std::filesystem::path& target,
-                     const profiles::Scrambler& scrambler);
+                     const app::Scrambler& scrambler);
 
 // The demo-data file stem of the family: "SapDemo", "SpsDemo" or "SnmpDemo".
 std::string demoDataName(const App& app);

@@ -4,16 +4,18 @@
 
 namespace q::app {
 
-App::App(Services services, std::vector<std::string> arguments, std::filesystem::path currentDir)
-    : win(formDescription()), svc(services) {
+App::App(Services services, std::vector<std::string> arguments, std::filesystem::path currentDir,
+         const Subsystems& subsystems)
+    : win(formDescription(subsystems)), svc(std::move(services)) {
     ctx.arguments = std::move(arguments);
     ctx.currentDir = std::move(currentDir);
 }
 
-const App::Command* App::barCommand(int button, const std::string& caption) const {
-    for (int number : {button, 0})
-        if (auto it = barCommands_.find({number, caption}); it != barCommands_.end()) return &it->second;
-    return unclaimedBarCommand_ ? &unclaimedBarCommand_ : nullptr;
+const CommandRegistry::Handler* App::barCommand(int button, const std::string& caption) {
+    return commands.find(button, caption, [this](const std::string& scope) {
+        const ui::Control* panel = win.find(scope);
+        return panel && panel->visible;
+    });
 }
 
 }  // namespace q::app

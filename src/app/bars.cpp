@@ -23,6 +23,21 @@ bool barButtonActive(const App& app, int number) {
     return const_cast<App&>(app).win.at(barButtonName(number)).colour != ui::Colour::Gray;
 }
 
+const std::string& barCaption(App& app, int number) { return app.win.at(barButtonName(number)).caption; }
+
+void offer(App& app, int number, const std::string& caption, const std::string& hint, bool active) {
+    setBarButton(app, number, caption, hint, active ? ui::Colour::Maroon : ui::Colour::Gray);
+}
+
+void setBarColour(App& app, int number, ui::Colour colour) {
+    const ui::Control& button = app.win.at(barButtonName(number));
+    setBarButton(app, number, button.caption, button.hint, colour);
+}
+
+void grey(App& app, std::initializer_list<int> numbers) {
+    for (int number : numbers) setBarColour(app, number, ui::Colour::Gray);
+}
+
 void clickBarButton(App& app, int number) {
     ui::Control& button = app.win.at(barButtonName(number));
     button.raisedFrame = false;
@@ -32,7 +47,7 @@ void clickBarButton(App& app, int number) {
         resetHighlights(app);
         return;
     }
-    if (const App::Command* command = app.barCommand(number, button.caption)) (*command)(number);
+    if (const CommandRegistry::Handler* command = app.barCommand(number, button.caption)) (*command)(number);
 }
 
 void wireBarButtons(App& app) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "ui/control.h"
@@ -14,6 +15,13 @@ std::string barButtonName(int number);
 void setBarButton(App& app, int number, const std::string& caption, const std::string& hint, ui::Colour colour);
 
 bool barButtonActive(const App& app, int number);
+const std::string& barCaption(App& app, int number);
+
+// Offers a command on a bar button: maroon when active, gray when not.
+void offer(App& app, int number, const std::string& caption, const std::string& hint, bool active = true);
+// Recolours bar buttons and keeps their captions and hints.
+void setBarColour(App& app, int number, ui::Colour colour);
+void grey(App& app, std::initializer_list<int> numbers);
 
 // A click on a bar button: a gray button only resets the highlights, an active one runs the
 // command registered for its caption.

@@ -48,13 +48,6 @@ const std::map<std::string, Reader>& readers() {
         {"ImageTypes", [](const App& a) { return joined(a.ctx.imageTypes); }},
         {"DeveloperMachine", [](const App& a) { return flag(a.developerMachine()); }},
         {"StartCaption", [](const App& a) { return a.ctx.startCaption; }},
-        {"AccessKind", [](const App& a) { return a.profiles.accessKind; }},
-        {"KnownProfiles", [](const App& a) { return a.profiles.knownProfiles; }},
-        {"CurrentProfile", [](const App& a) { return a.profiles.currentProfile; }},
-        {"ProfileChoices", [](const App& a) { return joined(a.profiles.choiceList); }},
-        {"EntryLine", [](const App& a) { return a.profiles.entryLine; }},
-        {"ResultTitle", [](const App& a) { return a.run.resultTitle; }},
-        {"ResultUnit", [](const App& a) { return a.run.resultUnit; }},
     };
     return table;
 }
@@ -62,9 +55,9 @@ const std::map<std::string, Reader>& readers() {
 
 std::optional<std::string> contextValue(const App& app, const std::string& name) {
     const auto& table = readers();
-    auto it = table.find(name);
-    if (it == table.end()) return std::nullopt;
-    return it->second(app);
+    if (auto it = table.find(name); it != table.end()) return it->second(app);
+    if (auto it = app.contextValues.find(name); it != app.contextValues.end()) return it->second(app);
+    return std::nullopt;
 }
 
 }  // namespace q::app

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "profiles/profile_form.h"
-#include "sensors/sensor_form.h"
 #include "ui/images.h"
 
 namespace q::app {
@@ -254,14 +252,9 @@ std::vector<ControlSpec> buildForm() {
 
 }  // namespace
 
-const std::vector<ControlSpec>& formDescription() {
-    static const std::vector<ControlSpec> form = [] {
-        std::vector<ControlSpec> all = buildForm();
-        profiles::appendProfileControls(all);
-        sensors::appendSelectionControls(all);
-        sensors::appendResultControls(all);
-        return all;
-    }();
+std::vector<ControlSpec> formDescription(const Subsystems& subsystems) {
+    std::vector<ControlSpec> form = buildForm();
+    for (const Subsystem& subsystem : subsystems) subsystem.appendControls(form);
     return form;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/bars.h"
+#include "app/captions.h"
 #include "app/screens.h"
 
 namespace q::app {
@@ -66,9 +67,9 @@ void showInformationScreen(App& app) {
     setVisible(app.win.at("Panel02"), false);
     showCatalogueParts(app, false);
     setVisible(app.win.at("Panel01"), true);
-    setBarButton(app, 111, "  OK", "Returns to previous Screen...", Colour::Maroon);
-    const bool online = app.developerMachine() || app.screen.internetConnection();
-    setBarButton(app, 121, "UpGr", "Download/Upgrade the " + app.ctx.systemWord + "-Quandrel from WEB...",
+    setBarButton(app, 111, caption::Ok, "Returns to previous Screen...", Colour::Maroon);
+    const bool online = app.developerMachine() || app.svc.internetConnection();
+    setBarButton(app, 121, caption::UpGr, "Download/Upgrade the " + app.ctx.systemWord + "-Quandrel from WEB...",
                  online ? Colour::Maroon : Colour::Gray);
     for (int number : {131, 141, 151}) setColour(app.win.at(barButtonName(number)), Colour::Gray);
 }
@@ -82,7 +83,7 @@ void closeInformationScreen(App& app) {
 void wireInformationScreen(App& app) {
     app.win.onClick("Impressum", [&app] { showInformationScreen(app); });
     app.win.onClick("DeEn", [&app] { toggleNotesLanguage(app); });
-    app.addBarCommand("  OK", [&app](int) { closeInformationScreen(app); });
+    app.addBarCommand(caption::Ok, [&app](int) { closeInformationScreen(app); });
 }
 
 }  // namespace q::app

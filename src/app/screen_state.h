@@ -1,11 +1,8 @@
 #pragma once
 // What the window's screens remember between events beyond the controls themselves.
-#include <cstdlib>
-#include <functional>
 #include <map>
 #include <string>
 
-#include "platform/system_info.h"
 #include "ui/control.h"
 
 namespace q::app {
@@ -17,10 +14,6 @@ struct ScreenState {
     std::map<std::string, ui::Colour> hoverBlack;
     // The diagnostic colour mode word of developer machines ("On" or "Off").
     std::string traceMode = "Off";
-    // Whether the machine can reach the internet (the upgrade button depends on it).
-    std::function<bool()> internetConnection = platform::hasInternetConnection;
-    // Ends the process at once, without the shutdown wipe (the abort while busy).
-    std::function<void()> endProcess = [] { std::_Exit(0); };
 };
 
 }  // namespace q::app

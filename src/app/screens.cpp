@@ -2,11 +2,11 @@
 
 #include "app/app.h"
 #include "app/bars.h"
+#include "app/captions.h"
 #include "app/diagnostics.h"
 #include "app/information_screen.h"
 #include "app/side_menu.h"
 #include "app/start_screen.h"
-#include "profiles/catalogue.h"
 
 namespace q::app {
 
@@ -69,14 +69,14 @@ void setHighlightTimer(App& app, bool running) {
 // Bar 1 for the catalogue: only "Orv(s)", "New" and "Parm" are offered until a profile is selected.
 void setListBar(App& app) {
     for (int number : {111, 121, 131, 141}) setColour(app.win.at(barButtonName(number)), Colour::Gray);
-    setBarButton(app, 141, "New", "Creates a new Profile......", Colour::Maroon);
+    setBarButton(app, 141, caption::New, "Creates a new Profile......", Colour::Maroon);
     const RunContext& ctx = app.ctx;
     const char* dashboards = ctx.modeTag == "PrtgOrvs" ? "Shows the PrtgOrv(s)..."
                              : ctx.spsFamily           ? "Shows the SpsOrv(s)..."
                              : ctx.snmpFamily          ? "Shows the SnmpOrv(s)..."
                                                        : "Shows the SapOrv(s)...";
-    setBarButton(app, 111, "Orv(s)", dashboards, Colour::Maroon);
-    setBarButton(app, 151, "Parm", "Modifies the StartUp-Parameters...", Colour::Maroon);
+    setBarButton(app, 111, caption::Orvs, dashboards, Colour::Maroon);
+    setBarButton(app, 151, caption::Parm, "Modifies the StartUp-Parameters...", Colour::Maroon);
 }
 
 }  // namespace
@@ -89,6 +89,14 @@ std::string productLine() {
 void setCaption(ui::Control& control, const std::string& caption) {
     if (control.caption == caption) return;
     control.caption = caption;
+    control.dirty = true;
+}
+
+ui::Control& control(App& app, const std::string& name) { return app.win.at(name); }
+
+void setHeight(ui::Control& control, int height) {
+    if (control.height == height) return;
+    control.height = height;
     control.dirty = true;
 }
 
@@ -185,7 +193,7 @@ void showProfileList(App& app) {
     setVisible(app.win.at("Panel02"), false);
     makeSideMenuReady(app);
     showCatalogueParts(app, true);
-    profiles::prepareCatalogue(app);
+    if (app.hooks.prepareCatalogue) app.hooks.prepareCatalogue(app);
     setListBar(app);
     setCaption(app.win.at("Menu5"), "Back");
     setVisible(app.win.at("Panel01"), true);

@@ -12,10 +12,14 @@ class App;
 // The product and version line that the status lines show at rest.
 std::string productLine();
 
+// A control the program itself names (absent ones are a wiring fault).
+ui::Control& control(App& app, const std::string& name);
+
 // Changes that mark a control for the view only when they change something.
 void setCaption(ui::Control& control, const std::string& caption);
 void setColour(ui::Control& control, ui::Colour colour);
 void setVisible(ui::Control& control, bool visible);
+void setHeight(ui::Control& control, int height);
 // The same for a control another part of the program may not have added (then nothing happens).
 void setVisibleIfPresent(App& app, const std::string& name, bool visible);
 

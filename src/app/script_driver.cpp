@@ -7,7 +7,6 @@
 #include "app/app.h"
 #include "app/context_values.h"
 #include "app/startup.h"
-#include "app/wiring.h"
 #include "platform/text.h"
 
 namespace q::app {
@@ -15,7 +14,8 @@ namespace q::app {
 using platform::cp1252ToUtf8;
 using platform::utf8ToCp1252;
 
-ScriptDriver::ScriptDriver(std::filesystem::path dir, std::ostream& out) : dir_(std::move(dir)), out_(out) {}
+ScriptDriver::ScriptDriver(std::filesystem::path dir, std::ostream& out, Subsystems subsystems)
+    : dir_(std::move(dir)), out_(out), subsystems_(std::move(subsystems)) {}
 
 ScriptDriver::~ScriptDriver() = default;
 
@@ -91,8 +91,9 @@ void ScriptDriver::start(const std::vector<std::string>& arguments) {
         closedPrinted_ = true;
         return;
     }
-    app_ = std::make_unique<App>(Services{dialogs_, clipboard_, clock_, processes_, http_}, arguments, dir_);
-    wireWindow(*app_);
+    app_ = std::make_unique<App>(Services{dialogs_, clipboard_, clock_, processes_, http_}, arguments, dir_,
+                                 subsystems_);
+    wireWindow(*app_, subsystems_);
     startUp(*app_);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/subsystem.h"
 #include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/instance_lock.h"
@@ -19,7 +20,7 @@ class App;
 
 class ScriptDriver {
 public:
-    ScriptDriver(std::filesystem::path dir, std::ostream& out);
+    ScriptDriver(std::filesystem::path dir, std::ostream& out, Subsystems subsystems);
     ~ScriptDriver();
 
     // Runs commands until the input ends or the window closes. Returns the exit status.
@@ -56,6 +57,7 @@ private:
     platform::SystemProcesses processes_;
     platform::CurlHttp http_;
     platform::InstanceLock lock_{"Quandrel"};
+    Subsystems subsystems_;
     std::unique_ptr<App> app_;
     bool closedPrinted_ = false;
 };

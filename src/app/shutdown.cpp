@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "sensors/run_files.h"
 
 namespace q::app {
 
@@ -18,7 +17,7 @@ void shutDown(App& app) {
     if (!ctx.traceFile.empty()) platform::wipeFile(ctx.traceFile);
     platform::wipeFile(ctx.inCurrentDir("Quandrel.Wrk"));
 
-    sensors::tidyUpAfterRun(app);
+    for (const auto& wipe : app.hooks.shutdown) wipe(app);
 
     for (const char* name : {"Quandrel.Wxx", "Quandrel.Xxx", "Quandrel.Trc", "Quandrel.Dat", "Quandrel.Trf",
                              "Quandrel.Xrf", "Quandrel.Sql", "Quandrel.Prf"})

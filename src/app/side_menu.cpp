@@ -4,9 +4,9 @@
 
 #include "app/app.h"
 #include "app/bars.h"
+#include "app/captions.h"
 #include "app/screens.h"
 #include "app/start_screen.h"
-#include "profiles/catalogue.h"
 #include "ui/images.h"
 
 namespace q::app {
@@ -60,14 +60,14 @@ void endDemo(App& app) {
 // In the PRTG dashboard mode entries 2 to 4 open the server tree, the dashboards and their log.
 void openPrtgEntry(App& app, int entry) {
     if (entry == 2) {
-        setBarButton(app, 211, "Main", "Shows all the PRTG-Objects...", Colour::Maroon);
+        setBarButton(app, 211, caption::Main, "Shows all the PRTG-Objects...", Colour::Maroon);
         clickBarButton(app, 211);
         return;
     }
-    setBarButton(app, 111, "Orv(s)", "Shows the PrtgOrv(s)...", Colour::Maroon);
+    setBarButton(app, 111, caption::Orvs, "Shows the PrtgOrv(s)...", Colour::Maroon);
     clickBarButton(app, 111);
     if (entry == 4) {
-        setBarButton(app, 151, "Logs", "Shows the actual Loggings(s)...", Colour::Maroon);
+        setBarButton(app, 151, caption::Logs, "Shows the actual Loggings(s)...", Colour::Maroon);
         clickBarButton(app, 151);
     }
 }
@@ -99,7 +99,7 @@ void clickSideMenu(App& app, int entry) {
     if (entry == 5) return leaveScreen(app);
     if (entry >= 2 && !app.screen.sideMenuReady) return;
     if (entry == 1) {
-        profiles::saveIfChanged(app);
+        if (app.hooks.leaveProfile) app.hooks.leaveProfile(app);
         endDemo(app);
         ui::Control& catalogue = app.win.at("View01");
         catalogue.viewStyle = ui::ViewStyle::Icon;
@@ -138,7 +138,7 @@ void makeSideMenuReady(App& app) {
 
 void abortWhileBusy(App& app) {
     app.message("Quandrel is stopping...");
-    app.screen.endProcess();
+    app.svc.endProcess();
 }
 
 void wireSideMenu(App& app) {

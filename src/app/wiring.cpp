@@ -1,27 +1,24 @@
-#include "app/wiring.h"
-
 #include "app/alter_startup.h"
 #include "app/app.h"
 #include "app/bars.h"
+#include "app/captions.h"
+#include "app/captions.h"
 #include "app/screens.h"
 #include "app/shutdown.h"
-#include "profiles/editor.h"
-#include "sensors/exec.h"
-#include "sensors/result_views.h"
-#include "sensors/selection.h"
 
 namespace q::app {
 
-void wireWindow(App& app) {
+void wireWindow(App& app, const Subsystems& subsystems) {
     wireBarButtons(app);
     wireScreens(app);
-    profiles::wireProfiles(app);
-    sensors::wireSelection(app);
-    sensors::wireRunner(app);
-    sensors::wireResultViews(app);
-    app.addBarCommand("Parm", [&app](int) { alterStartUp(app); });
+    app.addBarCommand(caption::Parm, [&app](int) { alterStartUp(app); });
+    // Offered for the dashboards, the PRTG server and downloads; until those commands are wired
+    // these captions fall to the default bar.
+    for (const char* offered : {caption::Orvs, caption::Main, caption::Logs, caption::UpGr})
+        app.commands.declareFallback(0, offered);
     app.win.onTick("Timer1", [&app] { resetHighlights(app); });
     app.win.onClose([&app] { shutDown(app); });
+    for (const Subsystem& subsystem : subsystems) subsystem.wire(app);
 }
 
 }  // namespace q::app

@@ -7,7 +7,7 @@
 
 #include "app/app.h"
 #include "app/startup.h"
-#include "app/wiring.h"
+#include "core/composition.h"
 #include "gui/qt_services.h"
 #include "gui/walk.h"
 #include "gui/window_view.h"
@@ -48,9 +48,9 @@ int runApplication(int argc, char** argv) {
     platform::SystemProcesses processes;
     platform::CurlHttp http;
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    app::App program({dialogs, clipboard, clock, processes, http}, arguments,
-                     std::filesystem::current_path());
-    app::wireWindow(program);
+    const auto owned = core::makeApp({dialogs, clipboard, clock, processes, http}, arguments,
+                                     std::filesystem::current_path());
+    app::App& program = *owned;
     WindowView view(program.win);
     dialogs.setOwner(view.mainWidget());
     app::startUp(program);

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path source = argv[1];
     const std::filesystem::path target = argv[2];
     const q::app::Settings settings = q::app::loadSettings(target);
-    const q::profiles::Scrambler scrambler(settings.scrambleKey, settings.byteKey);
+    const q::app::Scrambler scrambler(settings.scrambleKey, settings.byteKey);
     int status = 0;
     for (const char* name : {"SapDemo", "SpsDemo", "SnmpDemo"}) {
         const std::string stem = name;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/script_driver.h"
+#include "core/composition.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path dir = std::filesystem::current_path();
@@ -33,6 +34,6 @@ int main(int argc, char** argv) {
         }
     }
     std::filesystem::current_path(dir);
-    q::app::ScriptDriver driver(dir, std::cout);
+    q::app::ScriptDriver driver(dir, std::cout, q::core::subsystems());
     return driver.run(scriptPath ? static_cast<std::istream&>(script) : std::cin);
 }

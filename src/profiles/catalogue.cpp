@@ -5,11 +5,12 @@
 #include "app/screens.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "profiles/captions.h"
 #include "profiles/editor.h"
 #include "profiles/editor_fields.h"
 #include "profiles/profile_file.h"
 #include "profiles/profile_io.h"
-#include "sensors/test_bar.h"
+#include "profiles/profile_state.h"
 #include "ui/images.h"
 
 namespace q::profiles {
@@ -96,8 +97,8 @@ void clearLists(app::App& app) {
         list.rows.clear();
         list.dirty = true;
     }
-    app.profiles.choiceList.clear();
-    app.profiles.knownProfiles = "#";
+    profiles::profileState(app).choiceList.clear();
+    profiles::profileState(app).knownProfiles = "#";
 }
 
 void setColumns(ui::Control& list, ProfileFamily family, int mode) {
@@ -248,12 +249,17 @@ ui::ListRow catalogueRow(app::App& app, const ServerProfile& p, const std::strin
     return row;
 }
 
+const char* accessTraceName(const app::App& app) {
+    if (app.ctx.spsFamily || app.ctx.snmpFamily || !profileState(app).accessKind.empty()) return "Quandrel.Trc";
+    return "Dev_Rfc.Trc";
+}
+
 void loadCatalogue(app::App& app) {
     clearLists(app);
-    ProfileState& state = app.profiles;
+    ProfileState& state = profiles::profileState(app);
     const ProfileFamily family = profileFamily(app.ctx);
     const std::vector<fs::path> paths = scanProfileFiles(app.ctx.baseDir, family);
-    app.ctx.traceFile = app.ctx.inCurrentDir(sensors::accessTraceName(app));
+    app.ctx.traceFile = app.ctx.inCurrentDir(accessTraceName(app));
     app.ctx.catalogueLoaded = true;
 
     ui::Control& list = app.win.at("View01");
@@ -287,7 +293,7 @@ void layoutCatalogue(app::App& app, int displayMode) {
 }
 
 void prepareCatalogue(app::App& app) {
-    app.profiles.saveMark = false;
+    profiles::profileState(app).saveMark = false;
     if (!app.ctx.catalogueLoaded) loadCatalogue(app);
     layoutCatalogue(app, app.ctx.listDisplayMode);
 }
@@ -296,7 +302,7 @@ void selectProfile(app::App& app) {
     ui::Control& list = app.win.at("View01");
     const int selected = list.selectedRow();
     if (selected < 0) return;
-    ProfileState& state = app.profiles;
+    ProfileState& state = profiles::profileState(app);
     state.record.passwordInvalid = false;
     const ui::ListRow row = list.rows[static_cast<std::size_t>(selected)];
     const std::string name = firstLine(row.caption);
@@ -311,10 +317,10 @@ void selectProfile(app::App& app) {
     for (const std::string& line : lines.value_or(std::vector<std::string>{}))
         monitors = monitors || platform::startsWith(line, "# Mon");
     const bool verify = monitors && !platform::startsWith(name, "SapDemo");
-    app::setBarButton(app, 111, "Verify", "Verifies all the RZ20-Sensors...",
+    app::setBarButton(app, 111, caption::Verify, "Verifies all the RZ20-Sensors...",
                       verify ? Colour::Maroon : Colour::Gray);
-    app::setBarButton(app, 121, "Show", "Shows the given Definitions...", Colour::Maroon);
-    app::setBarButton(app, 131, "Erase", "Erases the Profile-Entry...", Colour::Maroon);
+    app::setBarButton(app, 121, caption::Show, "Shows the given Definitions...", Colour::Maroon);
+    app::setBarButton(app, 131, caption::Erase, "Erases the Profile-Entry...", Colour::Maroon);
     app::showStatus(app, hint, Colour::Black);
 
     ui::Control& line = app.win.at("View05");
@@ -328,7 +334,7 @@ void selectProfile(app::App& app) {
 }
 
 bool saveIfChanged(app::App& app) {
-    ProfileState& state = app.profiles;
+    ProfileState& state = profiles::profileState(app);
     if (app.ctx.demoActive || !state.showUsed) {
         setBarColour(app, 211, Colour::Gray);
         return true;
@@ -337,7 +343,7 @@ bool saveIfChanged(app::App& app) {
     if (std::string("Create Save").find(button.caption) == std::string::npos ||
         button.colour != Colour::Maroon)
         return true;
-    const bool create = button.caption == "Create";
+    const bool create = button.caption == caption::Create;
     const std::string file = targetFileName(app);
     if (equalsIgnoringCase(file, kSapDemoProfile)) return false;
     if (!app.svc.dialogs.ask("Profile " + file + " not saved !\r\rSave the Profile now ?")) return false;

@@ -26,6 +26,10 @@ bool saveIfChanged(app::App& app);
 // Scans BaseDir and reads every listed profile once.
 void loadCatalogue(app::App& app);
 
+// The access trace a sensor run of the open profile leaves: "Dev_Rfc.Trc" for SAP access through
+// RFC, "Quandrel.Trc" for S7, SNMP and every profile with an access kind.
+const char* accessTraceName(const app::App& app);
+
 // Columns, list position, view style and header strip for display mode 0 to 3.
 void layoutCatalogue(app::App& app, int displayMode);
 

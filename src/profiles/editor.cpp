@@ -2,16 +2,19 @@
 
 #include "app/app.h"
 #include "app/bars.h"
+#include "app/captions.h"
 #include "app/screens.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "profiles/captions.h"
 #include "profiles/catalogue.h"
 #include "profiles/editor_fields.h"
 #include "profiles/list_sort.h"
+#include "profiles/placeholders.h"
 #include "profiles/profile_file.h"
 #include "profiles/profile_io.h"
-#include "sensors/placeholders.h"
-#include "sensors/test_bar.h"
+#include "profiles/profile_state.h"
+#include "profiles/profiles.h"
 #include "ui/images.h"
 
 namespace q::profiles {
@@ -72,7 +75,7 @@ void setBarTwoGray(app::App& app) {
 // ---- Summary ----
 
 std::string withIpAddress(app::App& app, std::string line) {
-    const std::string& address = app.profiles.record.ipAddress;
+    const std::string& address = profiles::profileState(app).record.ipAddress;
     if (address.empty() || address == ".") return line;
     return line + " / IP=" + (app.ctx.hideSwitch() ? std::string(kHiddenAddress) : address);
 }
@@ -88,7 +91,7 @@ std::string secondLine(app::App& app, const ServerProfile& p) {
         case ProfileFamily::Sap:
             break;
     }
-    const std::string& kind = app.profiles.accessKind;
+    const std::string& kind = profiles::profileState(app).accessKind;
     if (kind.empty()) return p.user + " / Client=" + paddedClient(app);
     return (kind == "Odbc" ? p.databaseUser : p.controlUser) + " <Sap" + kind + ">";
 }
@@ -165,7 +168,7 @@ void setRfcFieldsEnabled(app::App& app, bool enabled) {
 }
 
 void chooseRfc(app::App& app) {
-    app.profiles.accessKind.clear();
+    profiles::profileState(app).accessKind.clear();
     setVisible(app, "Label3410", false);
     setLogonFields(app, false, false);
     setRfcFieldsEnabled(app, true);
@@ -181,7 +184,7 @@ void chooseRfc(app::App& app) {
 void chooseAccessKind(app::App& app, AccessPath path) {
     const AccessLayout layout = accessLayout(path, isChecked(app, "CheckOdb"));
     const std::string kind = layout.kind;
-    app.profiles.accessKind = kind;
+    profiles::profileState(app).accessKind = kind;
     setRfcFieldsEnabled(app, false);
     setFieldText(app, "Label3410", layout.description);
     setVisible(app, "Label3410", true);
@@ -242,7 +245,7 @@ void setProxyUsage(app::App& app, bool on) {
 void descriptionChanged(app::App& app) {
     setFieldText(app, "Label004", trim(fieldText(app, "Edit09")));
     setBarColour(app, 211, Colour::Gray);
-    if (familyOf(app) != ProfileFamily::Prtg) sensors::setUpTestBar(app);
+    if (familyOf(app) != ProfileFamily::Prtg) showTestBar(app);
     refreshSummary(app);
 }
 
@@ -250,13 +253,13 @@ void descriptionChanged(app::App& app) {
 void languageLetterChanged(app::App& app) {
     ui::Control& field = app.win.at("Edit051");
     app::setCaption(field, field.caption.empty() ? std::string("E") : platform::toUpper(field.caption));
-    const std::string& entry = app.profiles.entryLine;
+    const std::string& entry = profiles::profileState(app).entryLine;
     std::string line = fieldText(app, "Edit02");
     if (app.ctx.listDisplayMode == 1) line += " / " + paddedClient(app);
     if (platform::cols(entry, 62, 64) == "R/3")
         line += " / Rel " + platform::cols(entry, 78, 78) + "." + platform::cols(entry, 79, 80);
     setFieldText(app, "Label002", line);
-    if (app.profiles.saveMark) setBarColour(app, 211, Colour::Maroon);
+    if (profiles::profileState(app).saveMark) setBarColour(app, 211, Colour::Maroon);
 }
 
 void wireFieldHandlers(app::App& app) {
@@ -310,7 +313,7 @@ void wireCatalogueHandlers(app::App& app) {
     win.onDoubleClick("View01", [&app](int) {
         selectProfile(app);
         const ui::Control& show = app.win.at(app::barButtonName(121));
-        if (show.caption == "Show" && show.colour != Colour::Gray) showProfile(app);
+        if (show.caption == caption::Show && show.colour != Colour::Gray) showProfile(app);
     });
     win.onHeader("View01", [&app](int column) { sortListByColumn(app, app.win.at("View01"), column); });
 }
@@ -355,10 +358,10 @@ void showPrtgBar(app::App& app) {
         setChecked(app, kRangeButtons[i], false);
     }
     app::setVisibleIfPresent(app, "View07", false);
-    app::setBarButton(app, 231, " State", "Get the System-State of " + app.ctx.targetWord + "-System...",
+    app::setBarButton(app, 231, caption::State, "Get the System-State of " + app.ctx.targetWord + "-System...",
                       Colour::Maroon);
-    app::setBarButton(app, 211, "Main", "Shows all the PRTG-Objects...", Colour::Maroon);
-    app::setBarButton(app, 241, "Orv(s)", "Shows the Prtg-SapOrv(s)...", Colour::Maroon);
+    app::setBarButton(app, 211, app::caption::Main, "Shows all the PRTG-Objects...", Colour::Maroon);
+    app::setBarButton(app, 241, app::caption::Orvs, "Shows the Prtg-SapOrv(s)...", Colour::Maroon);
     setBarColour(app, 221, Colour::Maroon);
 }
 
@@ -371,7 +374,7 @@ ui::ListRow rowOfWrittenFile(app::App& app, const std::string& fileName) {
 }
 
 void registerCreatedProfile(app::App& app, const std::string& fileName) {
-    ProfileState& state = app.profiles;
+    ProfileState& state = profiles::profileState(app);
     addKnownProfile(state, fileName);
     if (!app.ctx.demoActive && !platform::equalsIgnoringCase(fileName, kSapDemoProfile))
         state.choiceList.push_back(fileName);
@@ -397,7 +400,7 @@ void savePrtgServer(app::App& app, const std::string& alias) {
     if (!savePrtgProfile(app, alias)) return;
     app.message("Profile " + alias + (create ? " now created" : " now saved"));
     if (!create) {
-        app.profiles.saveMark = false;
+        profiles::profileState(app).saveMark = false;
         setBarColour(app, 211, Colour::Gray);
         return;
     }
@@ -422,7 +425,7 @@ bool rfcAccessSelected(app::App& app) {
 }
 
 void refreshSummary(app::App& app) {
-    ProfileState& state = app.profiles;
+    ProfileState& state = profiles::profileState(app);
     if (fieldText(app, "Edit00").empty()) state.record.ipAddress.clear();
     if (!isChecked(app, "RadioRfc") &&
         (fieldText(app, "Edit02x").empty() || fieldText(app, "Edit03x").empty()))
@@ -431,27 +434,27 @@ void refreshSummary(app::App& app) {
     if (familyOf(app) == ProfileFamily::Prtg) {
         const std::string file = targetFileName(app);
         if (platform::fileExistsIgnoringCase(app.ctx.currentDir, file))
-            app::setBarButton(app, 211, "Save", "Alter/Modifies the Server-Entry...", Colour::Maroon);
+            app::setBarButton(app, 211, caption::Save, "Alter/Modifies the Server-Entry...", Colour::Maroon);
         else
-            app::setBarButton(app, 211, "Create", "Creates the Profile-Entry...", Colour::Maroon);
+            app::setBarButton(app, 211, caption::Create, "Creates the Profile-Entry...", Colour::Maroon);
         for (int number : {221, 231, 241}) setBarColour(app, number, Colour::Gray);
         return;
     }
-    sensors::setUpTestBar(app);
+    showTestBar(app);
     const ui::Colour colour = state.saveMark ? Colour::Maroon : app.win.at(app::barButtonName(211)).colour;
     if (isKnownProfile(state, targetFileName(app)))
-        app::setBarButton(app, 211, "Save", "Saves the changed Profile...", colour);
+        app::setBarButton(app, 211, caption::Save, "Saves the changed Profile...", colour);
     else
-        app::setBarButton(app, 211, "Create", "Creates the Profile-Entry...", colour);
+        app::setBarButton(app, 211, caption::Create, "Creates the Profile-Entry...", colour);
     if (ui::Control* profiles = app.win.find("Combo02"))
         app::setCaption(*profiles, " " + state.currentProfile);
     setBarColour(app, 241, Colour::Gray);
 }
 
 void newProfile(app::App& app) {
-    ProfileState& state = app.profiles;
+    ProfileState& state = profiles::profileState(app);
     layoutEditor(app);
-    state.entryLine = sensors::expandPlaceholders(app, kEntryTemplate);
+    state.entryLine = expandPlaceholders(app, kEntryTemplate);
     for (const char* name : {"View02", "View03", "View04", "MessagePane"})
         app::setVisibleIfPresent(app, name, false);
 
@@ -481,14 +484,14 @@ void newProfile(app::App& app) {
     showEditor(app);
     setFieldText(app, "Label005", "New\n(Profile)");
     setFieldText(app, "Edit09", "...");
-    app::setBarButton(app, 221, " Ping", "Pings the attached Server...", Colour::Gray);
-    app::setBarButton(app, 231, "  Info", "Get the System-Info of " + app.ctx.systemWord + "-System...",
+    app::setBarButton(app, 221, caption::Ping, "Pings the attached Server...", Colour::Gray);
+    app::setBarButton(app, 231, caption::Info, "Get the System-Info of " + app.ctx.systemWord + "-System...",
                       Colour::Gray);
-    app::setBarButton(app, 211, "Verify", "Verifies the Server-Entry...", Colour::Gray);
+    app::setBarButton(app, 211, caption::Verify, "Verifies the Server-Entry...", Colour::Gray);
 }
 
 void showProfile(app::App& app) {
-    ProfileState& state = app.profiles;
+    ProfileState& state = profiles::profileState(app);
     state.showUsed = true;
     const std::string name = state.currentProfile;
     if (name.empty()) return;
@@ -514,8 +517,8 @@ void showProfile(app::App& app) {
     if (family == ProfileFamily::S7) applyS7Type(app);
 
     showEditor(app);
-    app::setBarButton(app, 211, "Save", "Saves the changed Profile...", Colour::Gray);
-    sensors::setUpTestBar(app);
+    app::setBarButton(app, 211, caption::Save, "Saves the changed Profile...", Colour::Gray);
+    showTestBar(app);
     app::resetHighlights(app);
     state.saveMark = true;
     if (state.record.passwordInvalid) app.message("Invalid Password found, Reset...");
@@ -568,7 +571,7 @@ void saveEditedProfile(app::App& app, bool create) {
                            : "Creation of Profile " + file + " failed...");
     else
         app.message(stored ? "Profile " + file + " saved..." : "Saving of Profile " + file + " failed...");
-    app.profiles.changedMark = false;
+    profiles::profileState(app).changedMark = false;
     setBarColour(app, 211, Colour::Gray);
 }
 
@@ -579,7 +582,7 @@ void eraseProfile(app::App& app) {
     const std::string name = firstLine(list.rows[static_cast<std::size_t>(selected)].caption);
     if (!app.svc.dialogs.ask("Really Erase the Profile " + name + " ?")) return;
     platform::wipeFile(app.ctx.inBaseDir(name));
-    ProfileState& state = app.profiles;
+    ProfileState& state = profiles::profileState(app);
     removeKnownProfile(state, name);
     std::erase(state.choiceList, name);
     list.rows.erase(list.rows.begin() + selected);
@@ -590,11 +593,17 @@ void eraseProfile(app::App& app) {
 void wireProfiles(app::App& app) {
     wireCatalogueHandlers(app);
     wireFieldHandlers(app);
-    addButtonCommand(app, "New", 141, newProfile);
-    addButtonCommand(app, "Show", 121, showProfile);
-    addButtonCommand(app, "Erase", 131, eraseProfile);
-    addButtonCommand(app, "Create", 211, [](app::App& a) { saveEditedProfile(a, true); });
-    addButtonCommand(app, "Save", 211, [](app::App& a) { saveEditedProfile(a, false); });
+    addButtonCommand(app, app::caption::New, 141, newProfile);
+    addButtonCommand(app, caption::Show, 121, showProfile);
+    addButtonCommand(app, caption::ShowServer, 221, showProfile);
+    addButtonCommand(app, caption::Show, 221, showProfile);
+    addButtonCommand(app, caption::Erase, 131, eraseProfile);
+    addButtonCommand(app, caption::Create, 211, [](app::App& a) { saveEditedProfile(a, true); });
+    addButtonCommand(app, caption::Save, 211, [](app::App& a) { saveEditedProfile(a, false); });
+    // Offered for the monitoring definitions and the PRTG server; until those commands are
+    // wired these captions fall to the default bar.
+    app.commands.declareFallback(0, caption::Verify);
+    app.commands.declareFallback(231, caption::State);
 }
 
 }  // namespace q::profiles

@@ -8,6 +8,7 @@
 #include "app/screens.h"
 #include "platform/text.h"
 #include "profiles/profile_io.h"
+#include "profiles/profile_state.h"
 
 namespace q::profiles {
 
@@ -298,12 +299,6 @@ void checkRadio(app::App& app, const std::string& name) {
             setChecked(app, other.name, other.name == chosen.name);
 }
 
-void setBarColour(app::App& app, int number, ui::Colour colour) {
-    const ui::Control& button = app.win.at(app::barButtonName(number));
-    const std::string caption = button.caption, hint = button.hint;
-    app::setBarButton(app, number, caption, hint, colour);
-}
-
 void layoutEditor(app::App& app) {
     const ProfileFamily family = profileFamily(app.ctx);
     setAll(app, kSapOnly, family == ProfileFamily::Sap);
@@ -348,7 +343,7 @@ std::string routerShown(app::App& app, const std::string& router) {
 }
 
 ServerProfile profileFromEditor(app::App& app) {
-    ServerProfile p = app.profiles.record;
+    ServerProfile p = profiles::profileState(app).record;
     p.host = text(app, "Edit00");
     p.alias = text(app, "Edit01");
     p.password = text(app, "Edit03");

@@ -20,9 +20,6 @@ void setEnabled(app::App& app, const std::string& name, bool enabled);
 // Ticks one radio button of the editor; the others of its group clear, as a click would do.
 void checkRadio(app::App& app, const std::string& name);
 
-// Recolours a bar button and keeps its caption and hint.
-void setBarColour(app::App& app, int number, ui::Colour colour);
-
 // Captions, hints, limits and visibility of the fields for the running mode's family.
 void layoutEditor(app::App& app);
 

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/bars.h"
 #include "platform/text.h"
+#include "profiles/profile_state.h"
 
 namespace q::profiles {
 
@@ -65,7 +66,7 @@ bool collatesBefore(const std::string& a, const std::string& b) {
 
 void sortListByColumn(app::App& app, ui::Control& list, int column) {
     app.win.setBusy(true);
-    const bool descending = list.sortColumn == column && !app.profiles.lastSortDescending;
+    const bool descending = list.sortColumn == column && !profiles::profileState(app).lastSortDescending;
     std::vector<std::pair<std::string, ui::ListRow>> keyed;
     keyed.reserve(list.rows.size());
     for (ui::ListRow& row : list.rows) keyed.emplace_back(sortKey(list, row, column), std::move(row));
@@ -82,7 +83,7 @@ void sortListByColumn(app::App& app, ui::Control& list, int column) {
     list.sortColumn = column;
     list.sortDescending = descending;
     list.dirty = true;
-    app.profiles.lastSortDescending = descending;
+    profiles::profileState(app).lastSortDescending = descending;
     for (int number : {111, 121, 131}) {
         const ui::Control& button = app.win.at(app::barButtonName(number));
         const std::string caption = button.caption, hint = button.hint;

@@ -27,13 +27,13 @@ std::string language(const std::string& text) {
     return text.size() == 2 ? platform::toUpper(text) : std::string("DE");
 }
 
-std::string scrambled(const Scrambler& scrambler, const std::string& password, const ServerProfile& profile,
+std::string scrambled(const app::Scrambler& scrambler, const std::string& password, const ServerProfile& profile,
                       const WriteContext& context) {
     return scrambler.scramblePassword(password, profile.user, profile.host, context.now);
 }
 
 void addPasswordLine(std::vector<std::string>& lines, const std::string& key, const std::string& password,
-                     const Scrambler& scrambler, const ServerProfile& profile, const WriteContext& context) {
+                     const app::Scrambler& scrambler, const ServerProfile& profile, const WriteContext& context) {
     if (!password.empty()) lines.push_back(key + scrambled(scrambler, password, profile, context));
 }
 
@@ -48,7 +48,7 @@ void addHead(std::vector<std::string>& lines, const ServerProfile& profile, cons
 }
 
 void addSapBody(std::vector<std::string>& lines, const ServerProfile& p, const WriteContext& context,
-                const Scrambler& scrambler) {
+                const app::Scrambler& scrambler) {
     const std::string instance = padLeft(p.instance, 2, '0');
     lines.push_back("Destination: " + p.sid);
     lines.push_back("Client.....: " + padLeft(p.client, 3, '0'));
@@ -96,7 +96,7 @@ std::string connectionWord(ConnectionType type) {
 }
 
 void addS7Body(std::vector<std::string>& lines, const ServerProfile& p, const WriteContext& context,
-               const Scrambler& scrambler) {
+               const app::Scrambler& scrambler) {
     lines.push_back("SPS-Type...: " + p.s7Type);
     lines.push_back("SPS-Rack...: " + p.rack);
     lines.push_back("SPS-Slot...: " + p.slot);
@@ -116,7 +116,7 @@ void addS7Body(std::vector<std::string>& lines, const ServerProfile& p, const Wr
 }
 
 void addSnmpBody(std::vector<std::string>& lines, const ServerProfile& p, const WriteContext& context,
-                 const Scrambler& scrambler) {
+                 const app::Scrambler& scrambler) {
     lines.push_back("IP-Addr....: " + p.host);
     lines.push_back("Hostname...: " + p.host);
     lines.push_back("Alias......: " + p.alias);
@@ -133,7 +133,7 @@ void addSnmpBody(std::vector<std::string>& lines, const ServerProfile& p, const 
 // ---- Reading ----
 
 struct ReadTools {
-    const Scrambler& scrambler;
+    const app::Scrambler& scrambler;
 };
 
 using LineReader = void (*)(ServerProfile&, std::string_view line, const ReadTools&);
@@ -317,7 +317,7 @@ void readLine(std::string_view line, const ReadTools& tools, ServerProfile& prof
 }  // namespace
 
 std::vector<std::string> profileLines(const ServerProfile& profile, const WriteContext& context,
-                                      const Scrambler& scrambler) {
+                                      const app::Scrambler& scrambler) {
     std::vector<std::string> lines;
     lines.reserve(40 + profile.commandLines.size());
     addHead(lines, profile, context);
@@ -338,7 +338,7 @@ std::vector<std::string> profileLines(const ServerProfile& profile, const WriteC
     return lines;
 }
 
-std::vector<std::string> prtgProfileLines(const ServerProfile& p, const Scrambler& scrambler) {
+std::vector<std::string> prtgProfileLines(const ServerProfile& p, const app::Scrambler& scrambler) {
     return {
         "* PrtgOrvs/Settings",
         "* -----------------",
@@ -367,7 +367,7 @@ void clearBeforeRead(ServerProfile& p, ProfileFamily family) {
     if (family == ProfileFamily::S7) p.connection = ConnectionType::Pg;
 }
 
-void readProfileLines(const std::vector<std::string>& lines, const Scrambler& scrambler, ServerProfile& p) {
+void readProfileLines(const std::vector<std::string>& lines, const app::Scrambler& scrambler, ServerProfile& p) {
     p.abapFlag = p.icmFlag = p.abapLinePresent = false;
     for (std::string* field :
          {&p.user, &p.password, &p.controlUser, &p.controlPassword, &p.databaseUser, &p.databasePassword})

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/scramble.h"
 #include "platform/clock.h"
 #include "profiles/profile.h"
-#include "profiles/scramble.h"
 
 namespace q::profiles {
 
@@ -22,17 +22,17 @@ struct WriteContext {
 // Head and family body, and for the working profile the command lines; the kept lines of an
 // old file are appended by the caller.
 std::vector<std::string> profileLines(const ServerProfile& profile, const WriteContext& context,
-                                      const Scrambler& scrambler);
+                                      const app::Scrambler& scrambler);
 
 // The thirteen lines of a PRTG server profile.
-std::vector<std::string> prtgProfileLines(const ServerProfile& profile, const Scrambler& scrambler);
+std::vector<std::string> prtgProfileLines(const ServerProfile& profile, const app::Scrambler& scrambler);
 
 // What a read clears before it opens the file. Fields it leaves alone keep the values of the
 // previous read, as the catalogue relies on when a file cannot be read.
 void clearBeforeRead(ServerProfile& profile, ProfileFamily family);
 
 // Fills the record from the lines of a profile file (either format).
-void readProfileLines(const std::vector<std::string>& lines, const Scrambler& scrambler,
+void readProfileLines(const std::vector<std::string>& lines, const app::Scrambler& scrambler,
                       ServerProfile& profile);
 
 // The old lines a rewrite keeps, in their order: "# " lines, and "* " lines when asked.

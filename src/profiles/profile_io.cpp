@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "profiles/editor_fields.h"
 #include "profiles/profile_file.h"
+#include "profiles/profile_state.h"
 
 namespace q::profiles {
 
@@ -37,7 +38,7 @@ std::optional<std::vector<std::string>> sourceOfKeptLines(app::App& app, const S
         if (!lines) return std::nullopt;
         oldLines = std::move(*lines);
     }
-    if (!app.profiles.accessKind.empty() && isPlainFileName(profile.fileReference)) {
+    if (!profiles::profileState(app).accessKind.empty() && isPlainFileName(profile.fileReference)) {
         if (auto referenced = platform::findIgnoringCase(app.ctx.baseDir, profile.fileReference))
             return loadLines(app, *referenced, profile.fileReference);
     }
@@ -56,7 +57,7 @@ ProfileFamily profileFamily(const app::RunContext& ctx) {
 std::optional<std::vector<std::string>> readProfile(app::App& app, const std::string& fileName) {
     const ProfileFamily family = profileFamily(app.ctx);
     const std::string name = family == ProfileFamily::Snmp ? snmpFileName(fileName) : fileName;
-    ServerProfile& record = app.profiles.record;
+    ServerProfile& record = profiles::profileState(app).record;
     record.fileName = name;
     clearBeforeRead(record, family);
     const auto path =
@@ -93,7 +94,7 @@ bool writeProfile(app::App& app, const std::string& fileName) {
     context.netConnector = app.ctx.hasSwitch("/NCo");
     context.now = app.svc.clock.now();
     std::vector<std::string> lines = profileLines(profile, context, app.scrambler());
-    const bool keepStarLines = !app.profiles.accessKind.empty() || context.family == ProfileFamily::S7;
+    const bool keepStarLines = !profiles::profileState(app).accessKind.empty() || context.family == ProfileFamily::S7;
     for (std::string& line : keptLines(*oldLines, keepStarLines)) lines.push_back(std::move(line));
 
     if (!platform::writeTextLines(path, lines)) {

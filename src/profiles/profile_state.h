@@ -5,6 +5,8 @@
 
 #include "profiles/profile.h"
 
+#include "app/app.h"
+
 namespace q::profiles {
 
 struct ProfileState {
@@ -19,5 +21,7 @@ struct ProfileState {
     bool showUsed = false;                // "Show" has been used in this run
     bool lastSortDescending = false;      // direction of the last column sort of any list
 };
+
+inline ProfileState& profileState(const app::App& app) { return app.state<ProfileState>(); }
 
 }  // namespace q::profiles

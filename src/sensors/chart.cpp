@@ -6,11 +6,17 @@
 
 #include "app/app.h"
 #include "app/bars.h"
+#include "app/captions.h"
 #include "app/screens.h"
 #include "platform/text.h"
 #include "profiles/list_sort.h"
+#include "profiles/profile_state.h"
+#include "sensors/captions.h"
+#include "sensors/chart_state.h"
 #include "sensors/result_views.h"
+#include "sensors/run_state.h"
 #include "sensors/selection.h"
+#include "sensors/sensor_state.h"
 #include "ui/images.h"
 
 namespace q::sensors {
@@ -34,27 +40,8 @@ constexpr std::size_t kValue = 1;
 constexpr std::size_t kUnit = 2;
 constexpr std::size_t kState = 3;
 
-ui::Control& control(app::App& app, const std::string& name) {
-    return app.win.at(name);
-}
 ui::Control& chart(app::App& app) {
     return control(app, kChartName);
-}
-
-std::string barCaption(app::App& app, int number) {
-    return control(app, app::barButtonName(number)).caption;
-}
-
-void offer(app::App& app, int number, const std::string& caption, const std::string& hint,
-           bool active = true) {
-    app::setBarButton(app, number, caption, hint, active ? Colour::Maroon : Colour::Gray);
-}
-
-void grey(app::App& app, std::initializer_list<int> numbers) {
-    for (int number : numbers) {
-        const ui::Control& button = control(app, app::barButtonName(number));
-        app::setBarButton(app, number, button.caption, button.hint, Colour::Gray);
-    }
 }
 
 std::string column(const ui::ListRow& row, std::size_t index) {
@@ -101,7 +88,7 @@ std::string timeLabel(app::App& app) {
 
 std::vector<int> chosenIndices(app::App& app) {
     std::vector<int> indices;
-    std::istringstream words(app.chart.chosenChannels);
+    std::istringstream words(sensors::chartState(app).chosenChannels);
     std::string word;
     long index = 0;
     while (words >> word)
@@ -137,7 +124,7 @@ void clearChart(app::App& app) {
 void drawChosenChannels(app::App& app) {
     enableNamingButtons(app, false);
     setChecked(app, "Check71", true);
-    ChartState& state = app.chart;
+    ChartState& state = sensors::chartState(app);
     state.points.clear();
     const std::string label = timeLabel(app);
     ui::Control& drawing = chart(app);
@@ -180,7 +167,7 @@ void drawChosenChannels(app::App& app) {
 // ---- The bar chart ----
 
 void keepSavedCaptions(app::App& app) {
-    ChartState& state = app.chart;
+    ChartState& state = sensors::chartState(app);
     if (!state.savedCaptions.empty()) return;
     for (int number : {241, 251})
         if (app::barButtonActive(app, number)) state.savedCaptions += barCaption(app, number) + " ";
@@ -189,7 +176,7 @@ void keepSavedCaptions(app::App& app) {
 
 std::string barChartTitle(app::App& app, const std::string& unit) {
     if (app.ctx.modeTag == "PrtgOrvs") return prtgSensorLabel(app) + ": (" + unit + ")";
-    std::string title = app.run.resultTitle;
+    std::string title = sensors::runState(app).resultTitle;
     const ui::Control& pane = control(app, "MessagePane");
     const std::string titleLine = pane.lines.empty() ? std::string() : trim(pane.lines.front());
     const std::size_t comma = titleLine.find(',');
@@ -204,7 +191,7 @@ void drawBars(app::App& app) {
     keepSavedCaptions(app);
     const std::vector<ui::ListRow>& rows = control(app, "View07").rows;
     const std::string unit = rows.empty() ? std::string() : column(rows.front(), kUnit);
-    app.run.resultUnit = unit;
+    sensors::runState(app).resultUnit = unit;
     ui::Control& drawing = chart(app);
     ui::ChartSeries& bars = drawing.series.front();
     Colour colour = bars.colour;
@@ -217,20 +204,20 @@ void drawBars(app::App& app) {
     drawing.dirty = true;
     enableNamingButtons(app, false);
     app::setVisible(control(app, kChartPanel), true);
-    app.chart.kind = ChartKind::Bars;
-    offer(app, 221, "Lgnd", "Shows/Hides the Legend...");
-    offer(app, 241, "Items", "Sorting by the Item-Lines...");
-    offer(app, 251, "Value", "Sorting by the Values...");
+    sensors::chartState(app).kind = ChartKind::Bars;
+    offer(app, 221, caption::Lgnd, "Shows/Hides the Legend...");
+    offer(app, 241, caption::Items, "Sorting by the Item-Lines...");
+    offer(app, 251, caption::Value, "Sorting by the Values...");
 }
 
 void offerAfterChart(app::App& app, bool channels) {
     const app::RunContext& ctx = app.ctx;
     if (channels) grey(app, {231, 241, 251});
-    offer(app, 231, "Monit", "Monitor the Resulting(s)...", !ctx.spsFamily);
+    offer(app, 231, caption::Monit, "Monitor the Resulting(s)...", !ctx.spsFamily);
     if (!dashboardChartMode(app)) return;
     grey(app, {231, 251});
-    offer(app, 211, "Done", "Close the " + ctx.targetWord + "-Chart...");
-    offer(app, 241, "S.Orv", "Add to the " + ctx.familyWord + "(s)...",
+    offer(app, 211, caption::Done, "Close the " + ctx.targetWord + "-Chart...");
+    offer(app, 241, caption::SOrv, "Add to the " + ctx.familyWord + "(s)...",
           ctx.modeTag == "SapOrvs" || dashboardChartMode(app));
 }
 
@@ -334,7 +321,7 @@ void chooseChannels(app::App& app) {
     const ui::Control& pane = control(app, "MessagePane");
     if (results.selectedRow() < 0) return;
     if (!pane.lines.empty() && trim(pane.lines.front()) == kUserSensorOverview) return;
-    ChartState& state = app.chart;
+    ChartState& state = sensors::chartState(app);
     std::vector<int> matched;
     for (int index : results.selectedRows()) {
         const std::string unit = column(results.rows[static_cast<std::size_t>(index)], kUnit);
@@ -349,21 +336,21 @@ void chooseChannels(app::App& app) {
 }
 
 void forgetChosenChannels(app::App& app) {
-    app.chart.chosenChannels.clear();
-    app.chart.chosenUnit.clear();
+    sensors::chartState(app).chosenChannels.clear();
+    sensors::chartState(app).chosenUnit.clear();
 }
 
 void forgetSavedCaptions(app::App& app) {
-    app.chart.savedCaptions.clear();
+    sensors::chartState(app).savedCaptions.clear();
 }
 
 void showChart(app::App& app) {
     if (app.ctx.modeTag != "PrtgOrvs") {
         app::setVisible(control(app, kChartPanel), false);
-        if (!app.sensors.globalSensor) app::setVisibleIfPresent(app, "Panel045", false);
+        if (!sensors::sensorState(app).globalSensor) app::setVisibleIfPresent(app, "Panel045", false);
     }
     clearChart(app);
-    const bool channels = control(app, "View07").selectedRow() >= 0 && !app.chart.chosenChannels.empty();
+    const bool channels = control(app, "View07").selectedRow() >= 0 && !sensors::chartState(app).chosenChannels.empty();
     if (channels)
         drawChosenChannels(app);
     else
@@ -373,11 +360,11 @@ void showChart(app::App& app) {
 
 void sortResult(app::App& app, int button) {
     const std::string sort = barCaption(app, button);
-    const int sortColumn = sort == "Items" ? 1 : sort == "Value" ? 2 : 4;
+    const int sortColumn = sort == caption::Items ? 1 : sort == caption::Value ? 2 : 4;
     const bool legend = chart(app).legend;
     ui::Control& results = control(app, "View07");
     profiles::sortListByColumn(app, results, sortColumn);
-    offer(app, 231, "Chart", "Shows the Graphics...");
+    offer(app, 231, caption::Chart, "Shows the Graphics...");
     showChart(app);
     app::setVisible(control(app, "MessagePane"), true);
     if (legend) {
@@ -385,7 +372,7 @@ void sortResult(app::App& app, int button) {
         chart(app).dirty = true;
     }
     if (!results.rows.empty() && hasStateDigit(results.rows.front()))
-        offer(app, 231, "Color", sort == "Color" ? "Sorting by States..." : "Sorting by the Color-States...");
+        offer(app, 231, caption::Color, sort == caption::Color ? "Sorting by States..." : "Sorting by the Color-States...");
 }
 
 void toggleLegend(app::App& app) {
@@ -402,26 +389,26 @@ void closeChart(app::App& app) {
     const app::RunContext& ctx = app.ctx;
     ui::Control& panel = control(app, kChartPanel);
     if (ctx.modeTag == "PrtgOrvs") {
-        offer(app, 211, "Main", "Shows all the " + ctx.targetWord + "-Objects...");
-        offer(app, 231, "Chart", "Shows the " + ctx.targetWord + "-Graphics...");
+        offer(app, 211, app::caption::Main, "Shows all the " + ctx.targetWord + "-Objects...");
+        offer(app, 231, caption::Chart, "Shows the " + ctx.targetWord + "-Graphics...");
         grey(app, {221, 241, 251});
         app::setVisible(panel, false);
         return;
     }
     offerSourcesOrApply(app);
-    if (!app.profiles.accessKind.empty()) grey(app, {221});
-    offer(app, 231, "Chart", "Shows the Graphics...");
+    if (!profiles::profileState(app).accessKind.empty()) grey(app, {221});
+    offer(app, 231, caption::Chart, "Shows the Graphics...");
     grey(app, {241, 251});
-    std::istringstream saved(app.chart.savedCaptions);
+    std::istringstream saved(sensors::chartState(app).savedCaptions);
     std::string caption;
     while (saved >> caption) {
-        if (caption == "Sensor") {
-            offer(app, 241, "Sensor", "Define a new Monitoring-Sensor...");
+        if (caption == caption::Sensor) {
+            offer(app, 241, caption::Sensor, "Define a new Monitoring-Sensor...");
             enableNamingButtons(app, true);
-        } else if (caption == "Log(s)") {
-            offer(app, 251, "Log(s)", "Shows the RFC-Logging...");
-        } else if (caption == "Trace") {
-            offer(app, 251, "Trace", "Trace-File for failed " + ctx.systemWord + "-Access...");
+        } else if (caption == caption::LogEntries) {
+            offer(app, 251, caption::LogEntries, "Shows the RFC-Logging...");
+        } else if (caption == caption::Trace) {
+            offer(app, 251, caption::Trace, "Trace-File for failed " + ctx.systemWord + "-Access...");
         }
     }
     app::setVisible(panel, false);
@@ -439,15 +426,15 @@ void wireChart(app::App& app) {
                       {"", false, false, Colour::Orange, {}}};
     drawing.legend = false;
     drawing.dirty = true;
-    app.addBarCommand(231, "Chart", [&app](int) { showChart(app); });
+    app.addBarCommand(231, caption::Chart, [&app](int) { showChart(app); });
     // SNMP results offer the chart on 241 as well; it releases the chart on 231.
-    app.addBarCommand(241, "Chart", [&app](int) {
-        offer(app, 231, "Chart", "Release the Chart...");
+    app.addBarCommand(241, caption::Chart, [&app](int) {
+        offer(app, 231, caption::Chart, "Release the Chart...");
         app::clickBarButton(app, 231);
     });
-    app.addBarCommand(221, "Lgnd", [&app](int) { toggleLegend(app); });
+    app.addBarCommand(221, caption::Lgnd, [&app](int) { toggleLegend(app); });
     for (int button : {241, 251, 231}) {
-        const char* sort = button == 241 ? "Items" : button == 251 ? "Value" : "Color";
+        const char* sort = button == 241 ? caption::Items : button == 251 ? caption::Value : caption::Color;
         app.addBarCommand(button, sort, [&app](int number) { sortResult(app, number); });
     }
     app.win.onSelect("View07", [&app] { chooseChannels(app); });

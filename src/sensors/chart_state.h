@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
+
 namespace q::sensors {
 
 enum class ChartKind {
@@ -29,5 +31,7 @@ struct ChartState {
     // Captions of 241 and 251 (those that were active) when the bar chart was first drawn after a run.
     std::string savedCaptions;
 };
+
+inline ChartState& chartState(const app::App& app) { return app.state<ChartState>(); }
 
 }  // namespace q::sensors

@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "profiles/profile_state.h"
 #include "sensors/result_format.h"
 #include "sensors/runner.h"
 #include "sensors/sensor_list.h"
@@ -64,7 +65,7 @@ std::string replaceAll(std::string text, char from, char to) {
 // A user row of a SapControl profile is answered by the record its "# Ctlx" line names.
 std::string userRowPayload(app::App& app, const std::string& commandRow) {
     const std::string name = platform::padRight(platform::colsFrom(commandRow, 6), 10).substr(0, 10);
-    for (const std::string& line : app.profiles.record.commandLines)
+    for (const std::string& line : profiles::profileState(app).record.commandLines)
         if (platform::cols(line, 1, 8) == "# Ctlx: " && platform::cols(line, 9, 18) == name)
             return trim(platform::colsFrom(line, 20));
     return {};
@@ -83,11 +84,11 @@ std::string accessKindWords(const SensorCall& call, const std::string& text) {
 }
 
 bool demoWithTrace(app::App& app) {
-    return sensorFamily(app) != SensorFamily::Sap || !app.profiles.accessKind.empty();
+    return sensorFamily(app) != SensorFamily::Sap || !profiles::profileState(app).accessKind.empty();
 }
 
 void writeTrace(app::App& app, const std::vector<std::string>& lines, const std::string& key) {
-    const std::string& kind = app.profiles.accessKind;
+    const std::string& kind = profiles::profileState(app).accessKind;
     const std::size_t from = sensorFamily(app) == SensorFamily::Snmp ? 6 : 5;
     const std::string keyLine = (kind.empty() ? "# " : "$ ") + ("TRC " + platform::colsFrom(key, from));
     std::vector<std::string> trace = demoRecord(lines, keyLine, "#");
@@ -111,7 +112,7 @@ void writeTrace(app::App& app, const std::vector<std::string>& lines, const std:
 
 std::string demoKey(app::App& app, const SensorCall& call) {
     const std::string text = commandText(call);
-    const std::string& kind = app.profiles.accessKind;
+    const std::string& kind = profiles::profileState(app).accessKind;
     std::string key = withoutExe(call.program);
     if (contains(text, "/Check") && kind.empty()) key += "C";
     if (contains(text, "Monitor-Set=")) key = "SAP Monitor02x";
@@ -164,7 +165,7 @@ bool answerFromDemoData(app::App& app, const SensorCall& call) {
         app.message("File " + base + ".Dat missing...");
         return false;
     }
-    const profiles::Scrambler scrambler = app.scrambler();
+    const app::Scrambler scrambler = app.scrambler();
     std::vector<std::string> lines;
     lines.reserve(stored->size());
     for (const std::string& line : *stored)

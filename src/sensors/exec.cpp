@@ -9,17 +9,22 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "profiles/catalogue.h"
 #include "profiles/editor.h"
 #include "profiles/editor_fields.h"
 #include "profiles/profile.h"
 #include "profiles/profile_io.h"
+#include "profiles/profile_state.h"
 #include "sensors/call_stamp.h"
+#include "sensors/captions.h"
 #include "sensors/output.h"
 #include "sensors/result_format.h"
 #include "sensors/result_reader.h"
+#include "sensors/run_state.h"
 #include "sensors/runner.h"
 #include "sensors/selection.h"
 #include "sensors/sensor_list.h"
+#include "sensors/sensor_state.h"
 #include "sensors/test_bar.h"
 
 namespace q::sensors {
@@ -35,22 +40,6 @@ constexpr std::size_t kAllocationLineLimit = 80;
 constexpr int kWideLayoutWidth = 368;
 constexpr const char* kHtmlFile = "Quandrel.Htx";
 constexpr const char* kEnterprisePrefix = "1.3.6.1.4.1.";
-
-ui::Control& control(app::App& app, const std::string& name) {
-    return app.win.at(name);
-}
-
-std::string barCaption(app::App& app, int number) {
-    return control(app, app::barButtonName(number)).caption;
-}
-
-void offer(app::App& app, int number, const std::string& caption, const std::string& hint) {
-    app::setBarButton(app, number, caption, hint, Colour::Maroon);
-}
-
-void grey(app::App& app, std::initializer_list<int> numbers) {
-    for (int number : numbers) profiles::setBarColour(app, number, Colour::Gray);
-}
 
 bool monitorTreeShown(app::App& app) {
     const ui::Control* tree = app.win.find("Panel041");
@@ -101,7 +90,7 @@ bool fetchHtml(app::App& app) {
     loadOutput(app, file);
     platform::wipeFile(file);
     grey(app, {221, 251});
-    offer(app, 211, "Done", "Close the Html-Sources...");
+    offer(app, 211, caption::Done, "Close the Html-Sources...");
     return true;
 }
 
@@ -110,7 +99,7 @@ bool fetchHtml(app::App& app) {
 bool useChosenProfile(app::App& app) {
     const ui::Control& choice = control(app, "Combo02");
     const std::string chosen = trim(choice.caption);
-    profiles::ProfileState& state = app.profiles;
+    profiles::ProfileState& state = profiles::profileState(app);
     if (!choice.visible || chosen.empty() || platform::equalsIgnoringCase(chosen, state.currentProfile))
         return true;
     if (!profiles::readProfile(app, chosen)) return false;
@@ -145,15 +134,15 @@ std::vector<std::string> tickedProfiles(app::App& app) {
 }
 
 bool writeRunProfile(app::App& app) {
-    if (app.sensors.globalSensor) {
+    if (sensors::sensorState(app).globalSensor) {
         const std::string prefix = monitorTreeShown(app) ? "# Gblg: " : "# Gsng: ";
-        app.profiles.record.commandLines = allocationLines(prefix, tickedProfiles(app));
+        profiles::profileState(app).record.commandLines = allocationLines(prefix, tickedProfiles(app));
     }
     if (!profiles::writeProfile(app, profiles::kWorkingProfile)) return false;
     platform::wipeFile(app.ctx.inCurrentDir("Quandrel.Wrk"));
     if (sensorFamily(app) != SensorFamily::Sps) return true;
     // An S7 program reads the profile file itself, symbol lines and all.
-    const auto own = platform::readBytes(app.ctx.inBaseDir(app.profiles.record.fileName));
+    const auto own = platform::readBytes(app.ctx.inBaseDir(profiles::profileState(app).record.fileName));
     if (own && platform::replaceFileAtomically(app.ctx.inCurrentDir(profiles::kWorkingProfile), *own))
         return true;
     app.message("Error at " + std::string(profiles::kWorkingProfile) + " saving !");
@@ -162,7 +151,7 @@ bool writeRunProfile(app::App& app) {
 
 std::string programName(app::App& app) {
     const std::string caption = commandName(app);
-    const std::string& kind = app.profiles.accessKind;
+    const std::string& kind = profiles::profileState(app).accessKind;
     std::string program = caption + ".Exe";
     if (startsWith(caption, "Mon ") || startsWith(caption, "Gbl ")) program = "SAP Monitoring.Exe";
     if (startsWith(caption, "Gsn ")) {
@@ -180,7 +169,7 @@ std::string programName(app::App& app) {
 // ---- The call ----
 
 std::string runParameter(app::App& app) {
-    const bool global = app.sensors.globalSensor;
+    const bool global = sensors::sensorState(app).globalSensor;
     const bool tree = monitorTreeShown(app);
     std::string parameter = trim(parameterText(app));
     if (global && !tree && startsWith(parameter, "(") && contains(parameter, ",")) {
@@ -188,7 +177,7 @@ std::string runParameter(app::App& app) {
         setParameterText(app, " " + parameter);
     }
     if (parameterIsNone(parameter)) parameter.clear();
-    if (!app.profiles.accessKind.empty()) {
+    if (!profiles::profileState(app).accessKind.empty()) {
         parameter = replaceChar(textBefore(parameter, " <"), ' ', ',');
         if (startsWith(parameter, "Show,AlertTree"))
             parameter = "/AlertTree" + platform::colsFrom(parameter, 15);
@@ -202,7 +191,7 @@ std::string runParameter(app::App& app) {
 // The built-in words of a SapControl profile take their options from the parameter box, joined
 // with ",". In demo mode the word follows the profile's name directly, as the demo records expect.
 void applyBuiltInWord(app::App& app, SensorCall& call) {
-    const std::string& kind = app.profiles.accessKind;
+    const std::string& kind = profiles::profileState(app).accessKind;
     if (kind.empty() || !startsWith(call.commandRow, kind) || contains(commandText(call), "/Tbl")) return;
     const std::string shown = parameterText(app);
     std::string word = platform::colsFrom(call.commandRow, 6);
@@ -219,7 +208,7 @@ SensorCall buildCall(app::App& app, const std::string& program) {
     call.directory = app.ctx.baseDir;
     call.output = app.ctx.inCurrentDir(kResultFile);
     call.commandRow = commandName(app);
-    call.global = app.sensors.globalSensor;
+    call.global = sensors::sensorState(app).globalSensor;
     const std::string parameter = runParameter(app);
     call.shownParameter = parameterText(app);
     call.arguments = {call.global ? "Global" : profiles::kWorkingProfile};
@@ -239,19 +228,19 @@ SensorCall buildCall(app::App& app, const std::string& program) {
 
 void offerResultBar(app::App& app) {
     const app::RunContext& ctx = app.ctx;
-    offer(app, 211, "Done", "Close the Messages...");
+    offer(app, 211, caption::Done, "Close the Messages...");
     const bool sources = ctx.hasSwitch("/Source") || ctx.modeTag == "SapOrvs" || ctx.modeTag == "PrtgOrvs";
     if (sources && !ctx.demoActive)
-        offer(app, 221, " Srce", "Shows the Sources...");
+        offer(app, 221, caption::Srce, "Shows the Sources...");
     else
-        offer(app, 221, "Apply", "Shows the Parameters for Monitoring...");
+        offer(app, 221, caption::Apply, "Shows the Parameters for Monitoring...");
     if (ctx.modeTag == "SapMirt") grey(app, {221});
     if (!app::barButtonActive(app, 241))
-        app::setBarButton(app, 241, "Monit", "Monitor the Resulting(s)...",
+        app::setBarButton(app, 241, caption::Monit, "Monitor the Resulting(s)...",
                           sensorFamily(app) == SensorFamily::Sps ? Colour::Gray : Colour::Maroon);
-    if (!app.profiles.accessKind.empty()) {
+    if (!profiles::profileState(app).accessKind.empty()) {
         grey(app, {251});
-        offer(app, 241, "Sensor", "Define a new Monitoring-Sensor(1)...");
+        offer(app, 241, caption::Sensor, "Define a new Monitoring-Sensor(1)...");
     }
 }
 
@@ -261,22 +250,22 @@ void noteLogin(app::App& app, const std::vector<std::string>& loaded) {
     const bool confirmed = std::any_of(
         loaded.begin(), loaded.end(), [](const std::string& line) { return contains(line, "Successfully"); });
     if (!confirmed) return;
-    app.run.loginConfirmed = true;
+    sensors::runState(app).loginConfirmed = true;
     const profiles::ServerProfile shown = profiles::openProfile(app);
-    const profiles::ServerProfile& stored = app.profiles.record;
-    if (shown.user != stored.user || shown.password != stored.password) app.profiles.changedMark = true;
+    const profiles::ServerProfile& stored = profiles::profileState(app).record;
+    if (shown.user != stored.user || shown.password != stored.password) profiles::profileState(app).changedMark = true;
 }
 
 bool answerTakenOver(app::App& app) {
-    return std::any_of(app.run.answerViews.begin(), app.run.answerViews.end(),
+    return std::any_of(sensors::runState(app).answerViews.begin(), sensors::runState(app).answerViews.end(),
                        [](const auto& view) { return view(); });
 }
 
 void readAnswer(app::App& app) {
-    const std::filesystem::path trace = app.ctx.inCurrentDir(accessTraceName(app));
+    const std::filesystem::path trace = app.ctx.inCurrentDir(profiles::accessTraceName(app));
     app.ctx.traceFile = trace;
     const bool traced = std::filesystem::exists(trace);
-    app::setBarButton(app, 251, "Trace", "View the assigned Trace-File",
+    app::setBarButton(app, 251, caption::Trace, "View the assigned Trace-File",
                       traced ? Colour::Maroon : Colour::Gray);
     app.win.setBusy(false);
     readResult(app);
@@ -288,13 +277,13 @@ void rememberParameter(app::App& app) {
     const std::string text = box.caption;
     if (control(app, "View07").rows.empty() || startsWith(text, " (")) return;
     if (std::find(box.items.begin(), box.items.end(), text) != box.items.end()) return;
-    if (static_cast<int>(box.items.size()) == app.sensors.sampleCount) box.items.push_back(" *");
+    if (static_cast<int>(box.items.size()) == sensors::sensorState(app).sampleCount) box.items.push_back(" *");
     box.items.push_back(text);
     box.dirty = true;
 }
 
 void finishBar(app::App& app) {
-    const std::string& kind = app.profiles.accessKind;
+    const std::string& kind = profiles::profileState(app).accessKind;
     const std::string parameter = parameterText(app);
     if (contains(parameter, "Item=")) {
         ui::Control& box = control(app, "Combo01");
@@ -303,12 +292,12 @@ void finishBar(app::App& app) {
     }
     const bool traced = platform::fileExistsIgnoringCase(app.ctx.currentDir, "Quandrel.Trc") &&
                         (sensorFamily(app) == SensorFamily::Sps || !kind.empty());
-    if (traced || !kind.empty()) offer(app, 251, "Trace", "View the SAP/SPS Trace-File");
+    if (traced || !kind.empty()) offer(app, 251, caption::Trace, "View the SAP/SPS Trace-File");
     if (kind == "Odbc" && control(app, "Combo01").width == kWideLayoutWidth)
         app::setVisible(control(app, "Combo02"), false);
     const std::string caption = commandName(app);
     if ((!kind.empty() && startsWith(caption, kind)) || startsWith(caption, "User")) {
-        profiles::setBarColour(app, 221, Colour::Maroon);
+        app::setBarColour(app, 221, Colour::Maroon);
         grey(app, {241});
     }
 }
@@ -331,7 +320,7 @@ void clickIfOffered(app::App& app, int number, const std::string& caption) {
 
 void openRequestedViews(app::App& app) {
     const std::string parameter = parameterText(app);
-    const bool traceActive = barCaption(app, 251) == "Trace" && app::barButtonActive(app, 251);
+    const bool traceActive = barCaption(app, 251) == caption::Trace && app::barButtonActive(app, 251);
     const bool data =
         contains(parameter, "/Data") || contains(parameter, "ShowData") || contains(parameter, "ShowTrce");
     if (contains(parameter, "/Trace") || (contains(parameter, "ShowTrce") && traceActive) || data)
@@ -359,7 +348,7 @@ void showAnswer(app::App& app, const SensorCall& call) {
     rememberParameter(app);
     if (!app.developerMachine() && !keepSwitch(app)) platform::wipeFile(call.output);
     if (control(app, "MessagePane").lines.empty())
-        if (const app::App::Command* apply = app.barCommand(221, "Apply")) (*apply)(221);
+        if (const app::CommandRegistry::Handler* apply = app.barCommand(221, "Apply")) (*apply)(221);
     finishBar(app);
     showErrorAnswer(app, loaded);
     openRequestedViews(app);
@@ -401,7 +390,7 @@ void exec(app::App& app) {
 
 void wireRunner(app::App& app) {
     prepareResultList(app);
-    app.addBarCommand(211, "Exec", [&app](int) { exec(app); });
+    app.addBarCommand(211, caption::Exec, [&app](int) { exec(app); });
     app.win.onDoubleClick("View02", [&app](int row) {
         if (control(app, "View02").tag != row) selectSensor(app);
         exec(app);

@@ -16,22 +16,12 @@ namespace {
 constexpr int kWorkTop = 68;
 constexpr int kCommandListGap = 5;
 
-std::string barCaption(app::App& app, int number) {
-    return app.win.at(app::barButtonName(number)).caption;
-}
-
 // Output of programs that write UTF-8 is shown in the program's own code page.
 std::string inWindowCodePage(const std::string& bytes) {
     return platform::isValidUtf8(bytes) ? platform::utf8ToCp1252(bytes) : bytes;
 }
 
 }  // namespace
-
-void setHeight(ui::Control& control, int height) {
-    if (control.height == height) return;
-    control.height = height;
-    control.dirty = true;
-}
 
 void placeCommandList(app::App& app, int listHeight) {
     ui::Control& commands = app.win.at("View03");
@@ -43,7 +33,7 @@ void placeCommandList(app::App& app, int listHeight) {
 
 void showMessagePane(app::App& app) {
     ui::Control& pane = app.win.at("MessagePane");
-    setHeight(pane, kPaneHeight);
+    app::setHeight(pane, kPaneHeight);
     app::setVisible(pane, true);
 }
 

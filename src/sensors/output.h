@@ -33,7 +33,4 @@ void showMessagePane(app::App& app);
 // The command list sits below the list of the given height.
 void placeCommandList(app::App& app, int listHeight);
 
-// Sets a control's height, marking it changed only when it changes.
-void setHeight(ui::Control& control, int height);
-
 }  // namespace q::sensors

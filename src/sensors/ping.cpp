@@ -4,18 +4,23 @@
 
 #include "app/app.h"
 #include "app/bars.h"
+#include "app/captions.h"
 #include "app/screens.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "profiles/captions.h"
 #include "profiles/catalogue.h"
 #include "profiles/editor.h"
 #include "profiles/editor_fields.h"
+#include "profiles/placeholders.h"
 #include "profiles/profile_io.h"
+#include "profiles/profile_state.h"
+#include "sensors/captions.h"
 #include "sensors/output.h"
-#include "sensors/placeholders.h"
 #include "sensors/result_format.h"
 #include "sensors/run_files.h"
+#include "sensors/run_state.h"
 #include "sensors/runner.h"
 #include "sensors/test_bar.h"
 #include "ui/images.h"
@@ -30,14 +35,6 @@ namespace {
 constexpr int kSapControlComboWidth = 251;
 constexpr int kVerdictListWidth = 368;
 constexpr const char* kProcessingError = "Error - Processing Error occured...";
-
-ui::Control& control(app::App& app, const std::string& name) {
-    return app.win.at(name);
-}
-
-void offer(app::App& app, int number, const std::string& caption, const std::string& hint) {
-    app::setBarButton(app, number, caption, hint, Colour::Maroon);
-}
 
 void hideAll(app::App& app, std::initializer_list<const char*> names) {
     for (const char* name : names) app::setVisibleIfPresent(app, name, false);
@@ -56,9 +53,9 @@ long leadingNumber(const std::string& text) {
 void prepareScreen(app::App& app) {
     hideAll(app, {"Combo02", "View0x", "Panel052", "Check17", "Panel045"});
     if (control(app, "Combo01").width == kSapControlComboWidth) hideAll(app, {"View06"});
-    platform::wipeFile(app.ctx.inCurrentDir(accessTraceName(app)));
+    platform::wipeFile(app.ctx.inCurrentDir(profiles::accessTraceName(app)));
     setUpTestBar(app);
-    app.run.loginConfirmed = false;
+    sensors::runState(app).loginConfirmed = false;
 }
 
 // Runs the system ping with its argument vector; no shell reads the target.
@@ -82,7 +79,7 @@ void runPing(app::App& app, const std::string& target, const std::filesystem::pa
 
 // The editor's fields become the record's, as the next save writes them.
 void takeEditorIntoRecord(app::App& app) {
-    profiles::ServerProfile& record = app.profiles.record;
+    profiles::ServerProfile& record = profiles::profileState(app).record;
     const profiles::ServerProfile shown = profiles::profileFromEditor(app);
     record.host = shown.host;
     record.alias = shown.alias;
@@ -99,14 +96,14 @@ void takeEditorIntoRecord(app::App& app) {
     profiles::setFieldText(app, "Label003",
                            record.sid + " / " + profiles::paddedInstance(app) + " / IP=" + address);
     const ui::Control& save = control(app, app::barButtonName(211));
-    if (profiles::isKnownProfile(app.profiles, profiles::targetFileName(app)))
-        app::setBarButton(app, 211, "Save", "Saves the changed Profile...", save.colour);
+    if (profiles::isKnownProfile(profiles::profileState(app), profiles::targetFileName(app)))
+        app::setBarButton(app, 211, profiles::caption::Save, "Saves the changed Profile...", save.colour);
     else
-        app::setBarButton(app, 211, "Create", "Creates the Profile-Entry...", save.colour);
+        app::setBarButton(app, 211, profiles::caption::Create, "Creates the Profile-Entry...", save.colour);
 }
 
 void showPingVerdict(app::App& app, const std::string& caption, int picture) {
-    app.profiles.saveMark = true;
+    profiles::profileState(app).saveMark = true;
     ui::Control& commands = control(app, "View03");
     commands.width = kVerdictListWidth;
     commands.enabled = true;
@@ -119,11 +116,11 @@ void showPingVerdict(app::App& app, const std::string& caption, int picture) {
         for (const char* range : {"Radio01", "Radio02", "Radio03", "Radio04"})
             profiles::setEnabled(app, range, false);
         hideAll(app, {"View07", "Panel052"});
-        offer(app, 211, "Main", "Shows all the " + target + "-Objects...");
-        offer(app, 231, " State", "Get the System-State of " + target + "-System...");
-        offer(app, 241, "Orv(s)", "Shows the " + target + "-SapOrv(s)...");
+        offer(app, 211, app::caption::Main, "Shows all the " + target + "-Objects...");
+        offer(app, 231, profiles::caption::State, "Get the System-State of " + target + "-System...");
+        offer(app, 241, app::caption::Orvs, "Shows the " + target + "-SapOrv(s)...");
     }
-    offer(app, 221, "Done", "Close the Resulting/Messages...");
+    offer(app, 221, caption::Done, "Close the Resulting/Messages...");
     hideAll(app, {"Combo02"});
 }
 
@@ -150,7 +147,7 @@ bool pingAnswered(const std::vector<std::string>& outputLines) {
 void ping(app::App& app) {
     prepareScreen(app);
     const bool sap = profiles::profileFamily(app.ctx) == profiles::ProfileFamily::Sap;
-    const std::string target = trim(expandPlaceholders(
+    const std::string target = trim(profiles::expandPlaceholders(
         app, pingTarget(profiles::fieldText(app, "Edit06"), profiles::fieldText(app, "Edit00"), sap)));
     ui::Control& pane = control(app, "MessagePane");
     pane.lines.clear();
@@ -177,14 +174,14 @@ void ping(app::App& app) {
         loadOutput(app, output);
         app::resetHighlights(app);
         showVerdict(app, " < Cmd... >", ui::img::CommandPlaceholder);
-        if (sapControlProgramMissing(app)) profiles::setBarColour(app, 231, Colour::Gray);
+        if (sapControlProgramMissing(app)) app::setBarColour(app, 231, Colour::Gray);
         platform::wipeFile(output);
     } else {
         addMessage(app, "Warning - No Resulting available...");
         pane.lines.push_back(" * Please check whether the Quandrel is allowed to write a file on Disk...");
         pane.lines.push_back(" * The directory is attach to '" + app.ctx.baseDir.string() + "'");
     }
-    if (app.profiles.record.ipAddress != ".") takeEditorIntoRecord(app);
+    if (profiles::profileState(app).record.ipAddress != ".") takeEditorIntoRecord(app);
     showPingVerdict(app, verdict, picture);
 }
 

@@ -8,11 +8,15 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "profiles/editor_fields.h"
+#include "profiles/profile_state.h"
+#include "sensors/captions.h"
 #include "sensors/chart.h"
 #include "sensors/output.h"
 #include "sensors/result_answers.h"
 #include "sensors/result_format.h"
+#include "sensors/run_state.h"
 #include "sensors/selection.h"
+#include "sensors/sensor_state.h"
 #include "ui/images.h"
 
 namespace q::sensors {
@@ -26,22 +30,6 @@ namespace {
 
 constexpr int kTitleHeight = 20;
 constexpr int kWideComboWidth = 251;
-
-ui::Control& control(app::App& app, const std::string& name) {
-    return app.win.at(name);
-}
-
-std::string barCaption(app::App& app, int number) {
-    return control(app, app::barButtonName(number)).caption;
-}
-
-void offer(app::App& app, int number, const std::string& caption, const std::string& hint) {
-    app::setBarButton(app, number, caption, hint, Colour::Maroon);
-}
-
-void grey(app::App& app, int number) {
-    profiles::setBarColour(app, number, Colour::Gray);
-}
 
 void setLines(app::App& app, const std::string& name, std::vector<std::string> lines) {
     ui::Control& list = control(app, name);
@@ -73,13 +61,13 @@ bool visibleIfPresent(app::App& app, const std::string& name) {
 // ---- Preparation and common start ----
 
 void scanForErrors(app::App& app) {
-    app.run.errorAnswer = false;
+    sensors::runState(app).errorAnswer = false;
     for (const std::string& line : control(app, "MessagePane").lines) {
         const std::string upper = platform::toUpper(line);
         if (contains(upper, "<ERROR>") || contains(upper, "# ERROR:") || contains(upper, "<TEXT>ERROR"))
-            app.run.errorAnswer = true;
+            sensors::runState(app).errorAnswer = true;
     }
-    if (app.run.errorAnswer) offer(app, 221, " Srce", "Shows the Sources...");
+    if (sensors::runState(app).errorAnswer) offer(app, 221, caption::Srce, "Shows the Sources...");
 }
 
 void setColumnWidths(app::App& app, std::initializer_list<int> widths) {
@@ -97,7 +85,7 @@ void startReading(app::App& app) {
     setLines(app, "Wrkx", {});
     setLines(app, "Work", {});
     setRows(app, {});
-    setHeight(control(app, "MessagePane"), kTitleHeight);
+    app::setHeight(control(app, "MessagePane"), kTitleHeight);
     app::setVisible(control(app, "View07"), true);
     app::setVisible(control(app, "View02"), false);
     const bool s7OrSnmp = app.ctx.spsFamily || app.ctx.snmpFamily;
@@ -111,7 +99,7 @@ void startReading(app::App& app) {
         box.items = {" Sensor(s)"};
         box.dirty = true;
     }
-    app.run.valueError = false;
+    sensors::runState(app).valueError = false;
 }
 
 Answer readAnswer(app::App& app, const std::vector<std::string>& lines) {
@@ -134,7 +122,7 @@ Answer readAnswer(app::App& app, const std::vector<std::string>& lines) {
 
 // Messages about the PRTG tags appear only while the sources are offered.
 void reportProblems(app::App& app, const Answer& answer) {
-    const bool sourcesOffered = barCaption(app, 221) == " Srce" && app::barButtonActive(app, 221);
+    const bool sourcesOffered = barCaption(app, 221) == caption::Srce && app::barButtonActive(app, 221);
     if (answer.tagProblem && !sourcesOffered) return;
     for (const std::string& problem : answer.problems)
         app.message(answer.tagProblem && app.ctx.demoActive ? kDemoTagProblem : problem);
@@ -151,7 +139,7 @@ std::string titleLine(app::App& app, const Answer& answer) {
     if (app.ctx.spsFamily) {
         if (const auto bracket = title.find(" (", 10); bracket != std::string::npos) title.resize(bracket);
     }
-    if (!app.profiles.accessKind.empty()) {
+    if (!profiles::profileState(app).accessKind.empty()) {
         const std::string cut = textBefore(title, " (");
         if (!trim(cut).empty()) title = cut;
     }
@@ -176,11 +164,11 @@ std::string shortTitle(app::App& app, const std::string& titleText) {
 // After a run of a built-in sensor the same sensor can be run against another profile.
 void offerOtherProfiles(app::App& app) {
     const std::string caption = commandCaption(app);
-    if (startsWith(caption, "Mon ") || startsWith(caption, "SAP Monitoring") || app.sensors.globalSensor)
+    if (startsWith(caption, "Mon ") || startsWith(caption, "SAP Monitoring") || sensors::sensorState(app).globalSensor)
         return;
     ui::Control& choice = control(app, "Combo02");
-    app::setCaption(choice, " " + app.profiles.record.fileName);
-    if (app.profiles.accessKind.empty()) {
+    app::setCaption(choice, " " + profiles::profileState(app).record.fileName);
+    if (profiles::profileState(app).accessKind.empty()) {
         app::setVisible(choice, true);
         app::setVisible(control(app, "View06"), false);
     }
@@ -192,10 +180,10 @@ void offerLogs(app::App& app, const Answer& answer) {
     const std::string caption = commandCaption(app);
     bool logs =
         startsWith(caption, "SAP Monitoring") || startsWith(caption, "Mon ") || startsWith(caption, "Gbl ");
-    if (app.sensors.globalSensor || !app::barButtonActive(app, 251))
+    if (sensors::sensorState(app).globalSensor || !app::barButtonActive(app, 251))
         logs = logs || std::any_of(answer.raw.begin(), answer.raw.end(),
                                    [](const std::string& line) { return startsWith(line, "* "); });
-    if (logs) offer(app, 251, "Log(s)", "Shows the RFC-Logging...");
+    if (logs) offer(app, 251, caption::LogEntries, "Shows the RFC-Logging...");
 }
 
 void showLargePicture(app::App& app) {
@@ -210,18 +198,18 @@ void showLargePicture(app::App& app) {
 void finishOtherFamilies(app::App& app, const Answer& answer, const std::string& title) {
     ui::Control& results = control(app, "View07");
     const bool rows = !results.rows.empty();
-    app.run.resultUnit = rows ? results.rows.front().subItems[2] : std::string();
+    sensors::runState(app).resultUnit = rows ? results.rows.front().subItems[2] : std::string();
     ui::Control& chart = control(app, "Chart1");
     chart.legend = !visibleIfPresent(app, "Panel045");
     chart.dirty = true;
-    app.run.resultTitle = shortTitle(app, title);
-    if (!rows || app.run.valueError) grey(app, 241);
-    if (rows) offer(app, 231, "Chart", "Shows the Graphics...");
+    sensors::runState(app).resultTitle = shortTitle(app, title);
+    if (!rows || sensors::runState(app).valueError) grey(app, {241});
+    if (rows) offer(app, 231, caption::Chart, "Shows the Graphics...");
     offerOtherProfiles(app);
     offerLogs(app, answer);
     if (sensorListAsked(app)) {
-        grey(app, 231);
-        grey(app, 241);
+        grey(app, {231});
+        grey(app, {241});
     }
     showLargePicture(app);
     if (startsWith(commandCaption(app), "Gsn "))
@@ -254,25 +242,25 @@ void showTitleAndBar(app::App& app, const Answer& answer) {
         app::setColour(pane, Colour::Maroon);
     }
     const std::string& mode = app.ctx.modeTag;
-    if (barCaption(app, 221) == "Apply" && (mode == "SapOrvs" || mode == "SpsOrvs" || mode == "SnmOrvs") &&
+    if (barCaption(app, 221) == caption::Apply && (mode == "SapOrvs" || mode == "SpsOrvs" || mode == "SnmOrvs") &&
         !results.rows.empty() && barCaption(app, 231) != "Chart")
-        offer(app, 221, "Chart", "Shows the attached Chart...");
+        offer(app, 221, caption::Chart, "Shows the attached Chart...");
     if (!app.ctx.spsFamily) return finishOtherFamilies(app, answer, title);
 
     app::setColour(pane, Colour::Default);
-    if (app.run.errorAnswer) {
+    if (sensors::runState(app).errorAnswer) {
         setRows(app, {});
         pane.lines = {" Error ->" + title};
         app::setColour(pane, Colour::Red);
     }
     if (!results.rows.empty() && barCaption(app, 221) != "Chart")
-        offer(app, 231, "Chart", "Shows the Graphics...");
+        offer(app, 231, caption::Chart, "Shows the Graphics...");
 }
 
 // ---- The PRTG server's channels ----
 
 std::filesystem::path serverAnswerFile(app::App& app) {
-    std::string name = app.profiles.record.fileName;
+    std::string name = profiles::profileState(app).record.fileName;
     if (name.size() > 3 && platform::equalsIgnoringCase(name.substr(name.size() - 3), "Prf"))
         name = name.substr(0, name.size() - 3) + "Wxx";
     return app.ctx.inBaseDir(name);
@@ -281,8 +269,8 @@ std::filesystem::path serverAnswerFile(app::App& app) {
 void readServerAnswer(app::App& app) {
     app::setVisible(control(app, "MessagePane"), false);
     const std::filesystem::path file = serverAnswerFile(app);
-    const auto lines = app.run.prtgAnswerReady ? platform::readTextLines(file) : std::nullopt;
-    if (!lines) return grey(app, 221);
+    const auto lines = sensors::runState(app).prtgAnswerReady ? platform::readTextLines(file) : std::nullopt;
+    if (!lines) return grey(app, {221});
 
     setLines(app, "Work", *lines);
     ServerChannels channels = readServerChannels(*lines);
@@ -297,11 +285,11 @@ void readServerAnswer(app::App& app) {
     app::setVisible(results, true);
     if (rows) {
         if (app.ctx.demoActive)
-            offer(app, 221, "Apply", "Shows the Parameters for Monitoring...");
+            offer(app, 221, caption::Apply, "Shows the Parameters for Monitoring...");
         else
-            offer(app, 221, " Srce", "Shows the Sources...");
-        offer(app, 231, "Chart", "Shows the " + app.ctx.targetWord + "-Graphics...");
-        app::setBarButton(app, 241, "S.Orv", "Add to the " + app.ctx.familyWord + "(s)...", Colour::Gray);
+            offer(app, 221, caption::Srce, "Shows the Sources...");
+        offer(app, 231, caption::Chart, "Shows the " + app.ctx.targetWord + "-Graphics...");
+        app::setBarButton(app, 241, caption::SOrv, "Add to the " + app.ctx.familyWord + "(s)...", Colour::Gray);
     }
     app::setVisibleIfPresent(app, "Panel052", false);
 }
@@ -332,15 +320,15 @@ void readResult(app::App& app) {
         ui::Control& box = control(app, "Combo01");
         box.items.insert(box.items.end(), answer.sensorNames.begin(), answer.sensorNames.end());
     }
-    app.run.valueError = answer.valueError;
-    app.run.errorText = answer.errorText;
+    sensors::runState(app).valueError = answer.valueError;
+    sensors::runState(app).errorText = answer.errorText;
     setLines(app, "Wrkx", answer.raw);
     setLines(app, "Work", answer.texts);
     reportProblems(app, answer);
 
     StateSetting states;
     states.s7 = app.ctx.spsFamily;
-    states.accessKind = !app.profiles.accessKind.empty();
+    states.accessKind = !profiles::profileState(app).accessKind.empty();
     states.parameter = parameterText(app);
     assignStates(answer.rows, states);
     setRows(app, std::move(answer.rows));

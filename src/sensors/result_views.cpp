@@ -8,13 +8,18 @@
 #include "app/screens.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "profiles/captions.h"
+#include "profiles/catalogue.h"
 #include "profiles/editor.h"
 #include "profiles/editor_fields.h"
+#include "profiles/profile_state.h"
+#include "sensors/captions.h"
 #include "sensors/chart.h"
 #include "sensors/output.h"
 #include "sensors/result_reader.h"
 #include "sensors/run_files.h"
 #include "sensors/selection.h"
+#include "sensors/sensor_state.h"
 #include "sensors/system_info.h"
 #include "sensors/test_bar.h"
 #include "ui/images.h"
@@ -32,29 +37,8 @@ constexpr int kWideComboWidth = 251;
 constexpr int kSqlListHeight = 93;
 constexpr const char* kNoData = " No Data vailable...";
 
-ui::Control& control(app::App& app, const std::string& name) {
-    return app.win.at(name);
-}
 ui::Control& pane(app::App& app) {
     return control(app, "MessagePane");
-}
-
-std::string barCaption(app::App& app, int number) {
-    return control(app, app::barButtonName(number)).caption;
-}
-
-void offer(app::App& app, int number, const std::string& caption, const std::string& hint,
-           bool active = true) {
-    app::setBarButton(app, number, caption, hint, active ? Colour::Maroon : Colour::Gray);
-}
-
-void setBarColour(app::App& app, int number, Colour colour) {
-    const ui::Control& button = control(app, app::barButtonName(number));
-    app::setBarButton(app, number, button.caption, button.hint, colour);
-}
-
-void grey(app::App& app, std::initializer_list<int> numbers) {
-    for (int number : numbers) setBarColour(app, number, Colour::Gray);
 }
 
 void setPaneLines(app::App& app, std::vector<std::string> lines) {
@@ -112,7 +96,7 @@ bool loadRawData(app::App& app) {
 }
 
 std::filesystem::path traceFile(app::App& app) {
-    return app.ctx.inCurrentDir(accessTraceName(app));
+    return app.ctx.inCurrentDir(profiles::accessTraceName(app));
 }
 
 }  // namespace
@@ -191,9 +175,9 @@ void offerSourcesOrApply(app::App& app) {
     const app::RunContext& ctx = app.ctx;
     const bool sources = ctx.hasSwitch("/Source") || ctx.modeTag == "SapOrvs" || ctx.modeTag == "PrtgOrvs";
     if (sources && !ctx.demoActive)
-        offer(app, 221, " Srce", "Shows the Sources...");
+        offer(app, 221, caption::Srce, "Shows the Sources...");
     else
-        offer(app, 221, "Apply", "Shows the Parameters for Monitoring...");
+        offer(app, 221, caption::Apply, "Shows the Parameters for Monitoring...");
 }
 
 void stopResultMonitoring(app::App& app) {
@@ -207,14 +191,14 @@ void stopResultMonitoring(app::App& app) {
 
 void showSources(app::App& app) {
     ui::Control& messages = pane(app);
-    setHeight(messages, kPaneHeight);
+    app::setHeight(messages, kPaneHeight);
     app::setVisible(control(app, "View07"), false);
     std::vector<std::string> lines;
     for (const std::string& line : control(app, "Wrkx").lines)
         if (!startsWith(line, "* ")) lines.push_back(line);
     setPaneLines(app, std::move(lines));
-    offer(app, 221, " Trns", "Transform the Sources...");
-    if (barCaption(app, 241) == "Monit") grey(app, {241});
+    offer(app, 221, caption::Trns, "Transform the Sources...");
+    if (barCaption(app, 241) == caption::Monit) grey(app, {241});
     app::setVisible(messages, true);
 }
 
@@ -222,7 +206,7 @@ void transformSources(app::App& app) {
     readResult(app);
     offerSourcesOrApply(app);
     if (app::barButtonActive(app, 241)) return resetBarAfterTest(app);
-    offer(app, 241, "Monit", "Monitor the Resulting(s)...", !app.ctx.spsFamily);
+    offer(app, 241, caption::Monit, "Monitor the Resulting(s)...", !app.ctx.spsFamily);
 }
 
 void backToResult(app::App& app) {
@@ -236,7 +220,7 @@ void showTrace(app::App& app) {
     ui::Control& messages = pane(app);
     if (messages.colour == Colour::Red || (app.ctx.demoActive && !app.ctx.hasSwitch("/Demo")))
         app::setColour(messages, Colour::Maroon);
-    setHeight(messages, kPaneHeight);
+    app::setHeight(messages, kPaneHeight);
     hideAll(app, {"View07", "View04", "MessagePane", "Panel034", "Panel036", "Panel040"});
     ui::Control& commands = control(app, "View03");
     commands.enabled = true;
@@ -254,10 +238,10 @@ void showTrace(app::App& app) {
     }
     app::resetHighlights(app);
     app::setVisible(messages, true);
-    offer(app, 211, "Done", "Close the Trace-Messages...");
-    offer(app, 251, "Rload", "ReLoads the Resulting...");
-    const bool data = !app.profiles.accessKind.empty() && messages.colour != Colour::Maroon;
-    if (data || app.ctx.demoActive) offer(app, 241, "Data", "Shows the Data-Records...");
+    offer(app, 211, caption::Done, "Close the Trace-Messages...");
+    offer(app, 251, caption::Rload, "ReLoads the Resulting...");
+    const bool data = !profiles::profileState(app).accessKind.empty() && messages.colour != Colour::Maroon;
+    if (data || app.ctx.demoActive) offer(app, 241, caption::Data, "Shows the Data-Records...");
     grey(app, {221, 231});
 }
 
@@ -266,7 +250,7 @@ void reloadResult(app::App& app) {
     if (!std::filesystem::exists(result)) return showDefaultBar(app);
     loadOutput(app, result);
     readResult(app);
-    offer(app, 251, "Trace", "View the assigned Trace-File");
+    offer(app, 251, caption::Trace, "View the assigned Trace-File");
     ui::Control& messages = pane(app);
     const std::string& runnerHint = control(app, "Exec").hint;
     const bool secondEmpty = messages.lines.size() < 2 || trim(messages.lines[1]).empty();
@@ -284,7 +268,7 @@ void showDataRecords(app::App& app) {
     if (lines.empty()) lines.push_back(kNoData);
     setPaneLines(app, std::move(lines));
     grey(app, {241});
-    if (std::filesystem::exists(rawDataFile(app))) offer(app, 241, " Raw", "Show the ODBC Raw-Data...");
+    if (std::filesystem::exists(rawDataFile(app))) offer(app, 241, caption::Raw, "Show the ODBC Raw-Data...");
 }
 
 void showRawData(app::App& app) {
@@ -295,16 +279,16 @@ void showRawData(app::App& app) {
         app::setVisible(messages, true);
         return grey(app, {241});
     }
-    setPaneLines(app, formattedRawLines(messages.lines, app.profiles.accessKind));
+    setPaneLines(app, formattedRawLines(messages.lines, profiles::profileState(app).accessKind));
     app::setVisible(messages, true);
     const ui::Control& button = control(app, app::barButtonName(241));
-    app::setBarButton(app, 241, "(Raw)", button.hint, button.colour);
+    app::setBarButton(app, 241, caption::RawPlain, button.hint, button.colour);
 }
 
 void showPlainRawData(app::App& app) {
     if (!loadRawData(app)) return;
     ui::Control& messages = pane(app);
-    if (app.profiles.accessKind != "Odbc" && !messages.lines.empty())
+    if (profiles::profileState(app).accessKind != "Odbc" && !messages.lines.empty())
         messages.lines.erase(messages.lines.begin());
     app::setVisible(messages, true);
     grey(app, {241});
@@ -315,7 +299,7 @@ void showPlainRawData(app::App& app) {
 namespace {
 
 void showProfileRow(app::App& app) {
-    if (app.sensors.globalSensor) return;
+    if (sensors::sensorState(app).globalSensor) return;
     std::string alias = trim(profiles::fieldText(app, "Edit01"));
     if (alias.empty()) alias = trim(profiles::fieldText(app, "Edit00"));
     ui::Control& view = control(app, "View06");
@@ -326,10 +310,10 @@ void showProfileRow(app::App& app) {
 
 void offerSensorScreenBar(app::App& app) {
     const std::string& system = app.ctx.systemWord;
-    offer(app, 211, "Exec", "Runs the given Constellation...");
-    offer(app, 221, " Show", "Shows/Edits the Server-Entry...");
-    offer(app, 231, "  Info", "Get the System-Info of " + system + "-System...");
-    offer(app, 241, "Check", "Checks the Login for the " + system + "-System...");
+    offer(app, 211, caption::Exec, "Runs the given Constellation...");
+    offer(app, 221, profiles::caption::ShowServer, "Shows/Edits the Server-Entry...");
+    offer(app, 231, profiles::caption::Info, "Get the System-Info of " + system + "-System...");
+    offer(app, 241, caption::Check, "Checks the Login for the " + system + "-System...");
     grey(app, {251});
 }
 
@@ -339,9 +323,9 @@ void closeResultScreen(app::App& app) {
     app::resetHighlights(app);
     ui::Control& messages = pane(app);
     app::setVisible(messages, false);
-    setHeight(messages, kPaneHeight);
+    app::setHeight(messages, kPaneHeight);
     hideAll(app, {"View07", "Panel041", "Panel042", "Panel043", "Panel044", "Panel046"});
-    if (!app.sensors.globalSensor) hideAll(app, {"Panel045"});
+    if (!sensors::sensorState(app).globalSensor) hideAll(app, {"Panel045"});
     if (commandName(app) == "SAP Monitoring") setParameterText(app, "Monitor-Sets");
     ui::Control& sensors = control(app, "View02");
     app::setVisible(sensors, true);
@@ -351,8 +335,8 @@ void closeResultScreen(app::App& app) {
     picture.tag = app.ctx.demoActive ? ui::img::ValueError : ui::img::Command;
     picture.dirty = true;
     if (platform::contains(parameterText(app), "Item=")) selectSensor(app);
-    if (app.profiles.accessKind == "Odbc" && sqlState(app) == kSqlEdited) {
-        setHeight(sensors, kSqlListHeight);
+    if (profiles::profileState(app).accessKind == "Odbc" && sqlState(app) == kSqlEdited) {
+        app::setHeight(sensors, kSqlListHeight);
         app::setVisibleIfPresent(app, "Sql01", true);
     }
     stopResultMonitoring(app);
@@ -363,10 +347,10 @@ void showDefaultBar(app::App& app) {
     sensors.rows.clear();
     sensors.dirty = true;
     if (barCaption(app, 211) != "Exec") {
-        offer(app, 221, "Show", "Shows/Edits the Server-Entry...");
-        offer(app, 231, "Flags", "Shows the Server-Flags...");
-        offer(app, 241, "More", "Show more Functions...", false);
-        offer(app, 251, "View", "Changes the Display...");
+        offer(app, 221, profiles::caption::Show, "Shows/Edits the Server-Entry...");
+        offer(app, 231, caption::Flags, "Shows the Server-Flags...");
+        offer(app, 241, caption::More, "Show more Functions...", false);
+        offer(app, 251, caption::View, "Changes the Display...");
     }
     grey(app, {211});
     ui::Control& commands = control(app, "View03");
@@ -376,21 +360,21 @@ void showDefaultBar(app::App& app) {
 
 void wireResultViews(app::App& app) {
     const auto command = [&app](void (*view)(app::App&)) { return [&app, view](int) { view(app); }; };
-    app.addBarCommand(221, " Srce", command(showSources));
-    app.addBarCommand(221, " Trns", command(transformSources));
-    app.addBarCommand(221, " Back", command(backToResult));
-    app.addBarCommand(251, "Trace", command(showTrace));
-    app.addBarCommand(251, "Rload", command(reloadResult));
-    app.addBarCommand(241, "Data", command(showDataRecords));
-    app.addBarCommand(241, " Raw", command(showRawData));
-    app.addBarCommand(241, "(Raw)", command(showPlainRawData));
-    app.addBarCommand(211, "Done", [&app](int) {
+    app.addBarCommand(221, caption::Srce, command(showSources));
+    app.addBarCommand(221, caption::Trns, command(transformSources));
+    app.addBarCommand(221, caption::Back, command(backToResult));
+    app.addBarCommand(251, caption::Trace, command(showTrace));
+    app.addBarCommand(251, caption::Rload, command(reloadResult));
+    app.addBarCommand(241, caption::Data, command(showDataRecords));
+    app.addBarCommand(241, caption::Raw, command(showRawData));
+    app.addBarCommand(241, caption::RawPlain, command(showPlainRawData));
+    app.addBarCommand(211, caption::Done, [&app](int) {
         if (chartShown(app))
             closeChart(app);
         else
             closeResultScreen(app);
     });
-    app.setUnclaimedBarCommand([&app](int) { showDefaultBar(app); });
+    app.commands.setFallback([&app](int) { showDefaultBar(app); });
     wireChart(app);
     wireSystemTests(app);
 }

@@ -1,6 +1,7 @@
 #include "sensors/run_files.h"
 
 #include "app/app.h"
+#include "app/screens.h"
 #include "app/bars.h"
 #include "platform/files.h"
 #include "sensors/output.h"
@@ -23,7 +24,7 @@ void wipeRunFiles(app::App& app) {
 void tidyUpAfterRun(app::App& app) {
     ui::Control& data = app.win.at("View04");
     const bool tall = data.rows.size() > kRowsOfShortList;
-    setHeight(data, tall ? kTallDataList : kPaneHeight);
+    app::setHeight(data, tall ? kTallDataList : kPaneHeight);
     if (tall) placeCommandList(app, kTallDataList);
     if (app.win.at("MessagePane").visible) placeCommandList(app, kPaneHeight);
     wipeRunFiles(app);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
+
 namespace q::sensors {
 
 struct RunState {
@@ -20,5 +22,7 @@ struct RunState {
     // each looks at the loaded answer and returns true when it took it over.
     std::vector<std::function<bool()>> answerViews;
 };
+
+inline RunState& runState(const app::App& app) { return app.state<RunState>(); }
 
 }  // namespace q::sensors

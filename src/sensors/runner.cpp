@@ -8,9 +8,11 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "profiles/profile_state.h"
 #include "sensors/demo_source.h"
 #include "sensors/output.h"
 #include "sensors/run_files.h"
+#include "sensors/run_state.h"
 #include "sensors/selection.h"
 
 namespace q::sensors {
@@ -51,16 +53,16 @@ void showProcessingPanel(app::App& app, const SensorCall& call, bool shown) {
 // "Processing " + the access kind for SapControl profiles, else the family's text from start-up.
 void labelProcessingPanel(app::App& app) {
     ui::Control& label = app.win.at("Label50");
-    RunState& run = app.run;
+    RunState& run = sensors::runState(app);
     if (run.familyBusyText.empty()) run.familyBusyText = label.caption;
-    const std::string& kind = app.profiles.accessKind;
+    const std::string& kind = profiles::profileState(app).accessKind;
     app::setCaption(label, kind.empty() ? run.familyBusyText : "Processing " + kind);
 }
 
 // After a run the same sensor can be run against another profile, except from the generic
 // SapControl row.
 void offerProfileChoice(app::App& app, const SensorCall& call) {
-    if (call.commandRow == "SAP Sap" + app.profiles.accessKind) return;
+    if (call.commandRow == "SAP Sap" + profiles::profileState(app).accessKind) return;
     app::setVisible(app.win.at("Combo02"), true);
     app::setVisible(app.win.at("View06"), false);
 }
@@ -69,7 +71,7 @@ void offerProfileChoice(app::App& app, const SensorCall& call) {
 void prepareSqlFile(app::App& app) {
     const std::filesystem::path file = app.ctx.inCurrentDir(kSqlFile);
     platform::wipeFile(file);
-    if (app.profiles.accessKind == "Odbc" && sqlState(app) == kSqlEdited)
+    if (profiles::profileState(app).accessKind == "Odbc" && sqlState(app) == kSqlEdited)
         platform::writeLineFile(file, platform::trim(sqlStatement(app)));
 }
 
@@ -147,7 +149,7 @@ bool runSensor(app::App& app, const SensorCall& call) {
     ui::Control& runner = app.win.at("Exec");
     runner.hint = line;
     if (developerTestMode(app)) {
-        app.profiles.accessKind.clear();
+        profiles::profileState(app).accessKind.clear();
         copyCannedAnswer(app, call);
         return true;
     }

@@ -4,14 +4,19 @@
 
 #include "app/app.h"
 #include "app/bars.h"
+#include "app/captions.h"
 #include "app/screens.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "profiles/captions.h"
 #include "profiles/editor_fields.h"
 #include "profiles/profile.h"
 #include "profiles/profile_file.h"
+#include "profiles/profile_state.h"
+#include "sensors/captions.h"
 #include "sensors/chart.h"
 #include "sensors/sensor_list.h"
+#include "sensors/sensor_state.h"
 #include "ui/images.h"
 
 namespace q::sensors {
@@ -28,10 +33,6 @@ constexpr int kShrunkListHeight = 93;
 constexpr int kSqlBoxHeight = 19;
 constexpr int kWideComboWidth = 251;
 constexpr const char* kSelectSql = " Select * from ";
-
-ui::Control& control(app::App& app, const std::string& name) {
-    return app.win.at(name);
-}
 
 void setEnabled(ui::Control& control, bool enabled) {
     if (control.enabled == enabled) return;
@@ -52,22 +53,8 @@ void placeParameterBox(app::App& app, int left, int width) {
     place(control(app, "Bld01"), left, width - 19);
 }
 
-void setHeight(ui::Control& control, int height) {
-    if (control.height == height) return;
-    control.height = height;
-    control.dirty = true;
-}
-
-void offer(app::App& app, int button, const std::string& caption, const std::string& hint) {
-    app::setBarButton(app, button, caption, hint, Colour::Maroon);
-}
-
-void grey(app::App& app, std::initializer_list<int> buttons) {
-    for (int button : buttons) profiles::setBarColour(app, button, Colour::Gray);
-}
-
 void offerExec(app::App& app, bool afterChange) {
-    offer(app, 211, "Exec",
+    offer(app, 211, caption::Exec,
           afterChange ? "Executes the given Command..." : "Runs the given Konstellation...");
 }
 
@@ -145,7 +132,7 @@ void fillParameterBox(app::App& app, const std::string& name, std::string sample
     }
     for (const std::string& element : elements)
         if (!element.empty()) box.items.push_back(" " + element);
-    app.sensors.sampleCount = static_cast<int>(box.items.size());
+    sensors::sensorState(app).sampleCount = static_cast<int>(box.items.size());
     if (box.items.empty()) text = kNoParameters;
     if (name == "SAP Monitoring" || name == "Snmp Walking") setEnabled(box, false);
     box.dirty = true;
@@ -160,17 +147,17 @@ bool isDefinitionRow(const std::string& name) {
 }
 
 void setDefinitionBar(app::App& app, const std::string& name) {
-    const std::string& kind = app.profiles.accessKind;
+    const std::string& kind = profiles::profileState(app).accessKind;
     setResultColumns(app, {80, 150, 68, 38});
     if (startsWith(name, "Mon ") || startsWith(name, "Walk") || !kind.empty())
-        offer(app, 251, "Delete", "Delete the Local-Sensor...");
+        offer(app, 251, caption::Delete, "Delete the Local-Sensor...");
     if (startsWith(name, "Sctr") || !kind.empty()) {
-        offer(app, 241, "SCmd", "Shows the requested Command...");
-        if (kind == "Odbc") offer(app, 231, "SQL", "Shows/Hides the attached SQL-Command...");
+        offer(app, 241, caption::SCmd, "Shows the requested Command...");
+        if (kind == "Odbc") offer(app, 231, caption::SQL, "Shows/Hides the attached SQL-Command...");
     }
     if (isGlobalName(name)) {
-        offer(app, 241, " Edit", "Edits the Global-Sensor...");
-        offer(app, 251, "Delete", "Delete the Global-Sensor...");
+        offer(app, 241, caption::Edit, "Edits the Global-Sensor...");
+        offer(app, 251, caption::Delete, "Delete the Global-Sensor...");
     }
     if (!kind.empty() && startsWith(name, kind)) grey(app, {241, 251});
     const std::string word = trim(platform::cols(name, 6, 15));
@@ -180,19 +167,19 @@ void setDefinitionBar(app::App& app, const std::string& name) {
 void setRowBar(app::App& app, const ui::ListRow& row) {
     const std::string family = familyWord(app);
     const std::string& state = row.subItems.size() > 1 ? row.subItems[1] : std::string();
-    offer(app, 241, "Check", "Checks the Login for the " + family + "-System...");
-    app::setBarButton(app, 251, "Trace", "View Trace-File for failed " + family + "-Access...", Colour::Gray);
+    offer(app, 241, caption::Check, "Checks the Login for the " + family + "-System...");
+    app::setBarButton(app, 251, caption::Trace, "View Trace-File for failed " + family + "-Access...", Colour::Gray);
     if (state == kMissing)
-        offer(app, 251, "DnLd", "Download the " + family + "-Sensor via WEB...");
+        offer(app, 251, caption::DnLd, "Download the " + family + "-Sensor via WEB...");
     else
-        offer(app, 251, "UpGr", "Upgrade the " + family + "-Sensor via WEB...");
+        offer(app, 251, app::caption::UpGr, "Upgrade the " + family + "-Sensor via WEB...");
     if (state == kNotApplicable) grey(app, {251});
 }
 
 // ---- The last step: what the row's state and the parameter allow ----
 
 bool overlayWanted(app::App& app, const std::string& parameter) {
-    bool shown = !contains(parameter, "=") && app.profiles.accessKind.empty();
+    bool shown = !contains(parameter, "=") && profiles::profileState(app).accessKind.empty();
     if (app.ctx.demoActive) shown = true;
     return shown && !startsWith(parameter, " (No ");
 }
@@ -204,16 +191,16 @@ void finishSelection(app::App& app, const std::string& name, const std::string& 
         setEnabled(box, false);
         return;
     }
-    const std::string& kind = app.profiles.accessKind;
+    const std::string& kind = profiles::profileState(app).accessKind;
     setEnabled(control(app, "Combo02"), !app.ctx.demoActive);
     const std::string parameter = box.caption;
     app::setVisible(control(app, "Bld01"), overlayWanted(app, parameter));
     if (startsWith(name, "User")) setEnabled(box, false);
     // A global sensor keeps " Edit": its allocation is edited from RFC profiles too.
-    if (kind.empty() && !app.sensors.globalSensor) grey(app, {241});
-    offer(app, 231, "  Info", "Get the System-Info of " + familyWord(app) + "-System...");
-    if (kind == "Odbc" && app.sensors.range == 4 && contains("SAP User", name.substr(0, 4))) {
-        offer(app, 231, "SQL", "Shows the attached SQL-Command...");
+    if (kind.empty() && !sensors::sensorState(app).globalSensor) grey(app, {241});
+    offer(app, 231, profiles::caption::Info, "Get the System-Info of " + familyWord(app) + "-System...");
+    if (kind == "Odbc" && sensors::sensorState(app).range == 4 && contains("SAP User", name.substr(0, 4))) {
+        offer(app, 231, caption::SQL, "Shows the attached SQL-Command...");
         if (contains(parameter, "/Sql")) toggleSqlBox(app);
     }
     offerExec(app, false);
@@ -229,14 +216,14 @@ void selectSeparator(app::App& app) {
 // ---- The SQL box ----
 
 void closeSqlBox(app::App& app) {
-    setHeight(control(app, "View02"), kListHeight);
+    app::setHeight(control(app, "View02"), kListHeight);
     app::setVisible(control(app, "Sql01"), false);
 }
 
 void openSqlBox(app::App& app) {
     const std::string parameter = parameterText(app);
     if (parameter.size() > 1 && parameter[1] == '(') return;
-    setHeight(control(app, "View02"), kShrunkListHeight);
+    app::setHeight(control(app, "View02"), kShrunkListHeight);
     app::setVisibleIfPresent(app, "View07", false);
     app::setVisibleIfPresent(app, "MessagePane", false);
     const ui::Control& box = control(app, "Combo01");
@@ -244,10 +231,10 @@ void openSqlBox(app::App& app) {
     ui::Control& sql = control(app, "Sql01");
     sql.readOnly = !typed;
     if (sql.tag == kSqlNone) sql.caption = kSelectSql + firstWord(parameter);
-    setHeight(sql, kSqlBoxHeight);
+    app::setHeight(sql, kSqlBoxHeight);
     app::setVisible(sql, true);
     sql.dirty = true;
-    profiles::setBarColour(app, 211, Colour::Maroon);
+    app::setBarColour(app, 211, Colour::Maroon);
     grey(app, {241});
     if (typed) setSqlState(app, kSqlGenerated);
 }
@@ -264,7 +251,7 @@ void followParameterInSqlBox(app::App& app, const std::string& parameter) {
         setSqlState(app, kSqlGenerated);
     }
     const ui::Control& sqlButton = control(app, app::barButtonName(231));
-    if (contains(parameter, "/Sql") && !sqlBoxOpen(app) && sqlButton.caption == "SQL" &&
+    if (contains(parameter, "/Sql") && !sqlBoxOpen(app) && sqlButton.caption == caption::SQL &&
         app::barButtonActive(app, 231))
         openSqlBox(app);
 }
@@ -340,7 +327,7 @@ void layoutParameterArea(app::App& app) {
         placeParameterBox(app, 128, kWideComboWidth);
         app::setVisible(control(app, "Combo02"), false);
     }
-    if (name == "SAP SapOdbc" || app.sensors.wideLayout) {
+    if (name == "SAP SapOdbc" || sensors::sensorState(app).wideLayout) {
         for (const char* hidden : {"View03", "View06", "Combo02"})
             app::setVisible(control(app, hidden), false);
         placeParameterBox(app, 11, 368);
@@ -355,7 +342,7 @@ void layoutParameterArea(app::App& app) {
 }
 
 void selectSensor(app::App& app) {
-    SensorState& state = app.sensors;
+    SensorState& state = sensors::sensorState(app);
     state.globalSensor = false;
     forgetChosenChannels(app);
     app::setVisibleIfPresent(app, "Panel045", false);
@@ -384,7 +371,7 @@ void selectSensor(app::App& app) {
     box.itemIndex = -1;
     ui::Control& profileView = control(app, "View06");
     ui::Control& commands = control(app, "View03");
-    app::setBarButton(app, 211, "Exec", "Runs the given Konstellation...", Colour::Gray);
+    app::setBarButton(app, 211, caption::Exec, "Runs the given Konstellation...", Colour::Gray);
     profileView.rows = {profileRow(app)};
     profileView.dirty = true;
     commands.rows = {{name, row.image}};
@@ -407,7 +394,7 @@ void selectSensor(app::App& app) {
     setResultColumns(app, {90, 110, 68, 68});
     if (isDefinitionRow(name)) setDefinitionBar(app, name);
     if (!app.ctx.demoActive && startsWith(name, "Sctr") && box.items.size() == 1) {
-        profiles::setBarColour(app, 211, Colour::Maroon);
+        app::setBarColour(app, 211, Colour::Maroon);
         return;
     }
     if (app.ctx.demoActive) {
@@ -440,7 +427,7 @@ void parameterChanged(app::App& app) {
         }
         grey(app, {221, 231, 241, 251});
     }
-    const std::string& kind = app.profiles.accessKind;
+    const std::string& kind = profiles::profileState(app).accessKind;
     if (kind.empty()) {
         const std::string trimmed = trim(text);
         const bool numeric = !trimmed.empty() && trimmed.front() >= '0' && trimmed.front() <= '9';
@@ -449,7 +436,7 @@ void parameterChanged(app::App& app) {
         setFontColourIfPresent(app, "View07", Colour::Gray);
         setFontColourIfPresent(app, "MessagePane", Colour::Gray);
     }
-    if (kind == "Odbc" && app.sensors.range == 4) offer(app, 231, "SQL", "Shows the attached SQL-Command...");
+    if (kind == "Odbc" && sensors::sensorState(app).range == 4) offer(app, 231, caption::SQL, "Shows the attached SQL-Command...");
     followParameterInSqlBox(app, text);
 }
 
@@ -462,7 +449,7 @@ void commandEdited(app::App& app) {
     app::setVisibleIfPresent(app, "View04", false);
     app::setVisibleIfPresent(app, "MessagePane", false);
     offerExec(app, true);
-    offer(app, 251, "Save", "Saves the modified Command...");
+    offer(app, 251, profiles::caption::Save, "Saves the modified Command...");
 }
 
 void toggleSqlBox(app::App& app) {
@@ -489,7 +476,7 @@ void wireSelection(app::App& app) {
         });
     app.win.onSelect("View02", [&app] {
         ui::Control& button = app.win.at(app::barButtonName(251));
-        app::setBarButton(app, 251, "View", "Changes the Display...", button.colour);
+        app::setBarButton(app, 251, caption::View, "Changes the Display...", button.colour);
         selectSensor(app);
     });
     app.win.onChange("Combo01", [&app] { parameterChanged(app); });
@@ -497,7 +484,7 @@ void wireSelection(app::App& app) {
     for (const char* list : {"View03", "View04", "View06"})
         app.win.onChange(list, [&app] { commandEdited(app); });
     app.win.onChange("Sql01", [&app] { sqlTextChanged(app); });
-    app.addBarCommand(231, "SQL", [&app](int) { toggleSqlBox(app); });
+    app.addBarCommand(231, caption::SQL, [&app](int) { toggleSqlBox(app); });
     ui::Control& commands = app.win.at("View03");
     commands.columns = {{"Command...", 108}};
     commands.columnHeaders = false;

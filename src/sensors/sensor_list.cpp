@@ -11,11 +11,15 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "profiles/captions.h"
 #include "profiles/catalogue.h"
 #include "profiles/editor_fields.h"
 #include "profiles/profile_file.h"
+#include "profiles/profile_state.h"
+#include "sensors/captions.h"
 #include "sensors/catalogue_tables.h"
 #include "sensors/selection.h"
+#include "sensors/sensor_state.h"
 #include "ui/images.h"
 
 namespace q::sensors {
@@ -117,7 +121,7 @@ void addCatalogueRow(app::App& app, const ListBuild& build, const CatalogueRow& 
 // ---- Step 7: the family's rows for the range ----
 
 bool gateOpen(app::App& app, Gate gate, const std::string& name) {
-    const std::string db = toUpper(app.profiles.record.dbSystem);
+    const std::string db = toUpper(profiles::profileState(app).record.dbSystem);
     switch (gate) {
         case Gate::Always:
             return true;
@@ -169,7 +173,7 @@ void addMibRows(app::App& app, const ListBuild& build, const std::vector<std::st
 }
 
 void addUsersRange(app::App& app, const ListBuild& build) {
-    const std::string mib = profiles::snmpFileName(app.profiles.currentProfile) + ".Mib";
+    const std::string mib = profiles::snmpFileName(profiles::profileState(app).currentProfile) + ".Mib";
     const auto path = platform::findIgnoringCase(app.ctx.baseDir, mib);
     const auto lines = path ? platform::readTextLines(*path) : std::nullopt;
     if (!lines) {
@@ -191,7 +195,7 @@ void addFamilyRows(app::App& app, const ListBuild& build) {
                 if (row.range == build.range) addCatalogueRow(app, build, row);
             break;
         case SensorFamily::Snmp: {
-            if (build.range == 3 && app.sensors.rangeCaption == "User's")
+            if (build.range == 3 && sensors::sensorState(app).rangeCaption == "User's")
                 addUsersRange(app, build);
             else
                 for (const CatalogueRow& row : snmpRows())
@@ -224,7 +228,7 @@ bool listsKind(const ControlRow& row, const std::string& kind) {
 
 void addControlRows(app::App& app, const ListBuild& build) {
     const std::string& kind = build.accessKind;
-    SensorState& state = app.sensors;
+    SensorState& state = sensors::sensorState(app);
     state.knownWords = knownControlWords(kind);
     const char digit = static_cast<char>('0' + build.range);
     for (const ControlRow& row : controlRows())
@@ -282,7 +286,7 @@ void noteMarkers(SensorState& state, const std::vector<std::string>& lines, cons
 }
 
 bool isGraded(const app::App& app, const std::string& name) {
-    return contains(app.sensors.graded, "#" + name + "#");
+    return contains(sensors::sensorState(app).graded, "#" + name + "#");
 }
 
 void addUserRow(app::App& app, const ListBuild& build, const std::string& line) {
@@ -305,7 +309,7 @@ void addUserRow(app::App& app, const ListBuild& build, const std::string& line) 
 }
 
 bool addUserRows(app::App& app, ListBuild& build) {
-    std::string file = app.profiles.currentProfile;
+    std::string file = profiles::profileState(app).currentProfile;
     if (build.family == SensorFamily::Snmp) file = profiles::snmpFileName(file);
     const auto lines = readListedFile(app, file);
     if (!lines) return false;
@@ -318,7 +322,7 @@ bool addUserRows(app::App& app, ListBuild& build) {
         if (build.family == SensorFamily::Sap) prefixes.push_back("# Ctl" + digit + ": ");
     }
     const std::vector<std::string> collected = linesWithPrefixes(*lines, prefixes);
-    noteMarkers(app.sensors, *lines, "# Monx: ", "Mon ", ",Grade=");
+    noteMarkers(sensors::sensorState(app), *lines, "# Monx: ", "Mon ", ",Grade=");
     ui::Control& list = app.win.at("View02");
     if (!build.accessKind.empty()) std::stable_sort(list.rows.begin(), list.rows.end(), lessByCaption);
     appendSeparator(app, kUserSeparator);
@@ -370,7 +374,7 @@ void addGlobalRow(app::App& app, const ListBuild& build, const std::vector<std::
         samples = name + " <" + colsFrom(definitionValue(definition, ",Sensor="), 5) + ">";
     }
     // A global sensor not allocated to the open profile cannot run against it.
-    if (!contains(membership, "#" + app.profiles.currentProfile + "#")) image = kImageUnassigned;
+    if (!contains(membership, "#" + profiles::profileState(app).currentProfile + "#")) image = kImageUnassigned;
     addSensorRow(app, build, (parameterSensor ? "Gsn " : "Gbl ") + name, description, image, samples);
 }
 
@@ -381,18 +385,12 @@ bool addGlobalRows(app::App& app, const ListBuild& build) {
     const std::string digit = std::to_string(build.range);
     auto heads = linesWithPrefixes(*lines, {"# Gbl" + digit + ": ", "# Gsn" + digit + ": "});
     std::stable_sort(heads.begin(), heads.end(), lessIgnoringCase);
-    noteMarkers(app.sensors, *lines, "# Gblx: ", "Gbl ", ",GblGrd=");
+    noteMarkers(sensors::sensorState(app), *lines, "# Gblx: ", "Gbl ", ",GblGrd=");
     for (const std::string& head : heads) addGlobalRow(app, build, *lines, head);
     return true;
 }
 
 // ---- Steps 1 to 5 and 12 ----
-
-void setHeight(ui::Control& control, int height) {
-    if (control.height == height) return;
-    control.height = height;
-    control.dirty = true;
-}
 
 void clearRows(app::App& app, const std::string& name) {
     ui::Control& list = app.win.at(name);
@@ -437,9 +435,9 @@ void prepareListArea(app::App& app, int range, const std::string& kind) {
     for (const char* name : {"Panel034", "Panel036", "Panel040", "Panel041", "Panel042", "Panel043",
                              "Panel044", "Panel045", "Panel046", "View07", "MessagePane"})
         app::setVisibleIfPresent(app, name, false);
-    if (ui::Control* pane = app.win.find("MessagePane")) setHeight(*pane, kListHeight);
-    app.sensors.range = range;
-    app.sensors.rangeCaption = app.win.at("Radio0" + std::to_string(range)).caption;
+    if (ui::Control* pane = app.win.find("MessagePane")) app::setHeight(*pane, kListHeight);
+    sensors::sensorState(app).range = range;
+    sensors::sensorState(app).rangeCaption = app.win.at("Radio0" + std::to_string(range)).caption;
     for (const char* name : {"View03", "View02", "View06"}) clearRows(app, name);
     ui::Control& list = app.win.at("View02");
     list.tag = -1;
@@ -448,11 +446,11 @@ void prepareListArea(app::App& app, int range, const std::string& kind) {
 
 void setListBar(app::App& app) {
     const std::string family = familyWord(app);
-    app::setBarButton(app, 211, "Exec", "Runs the given Konstellation...", Colour::Gray);
-    app::setBarButton(app, 221, " Show", "Shows/Edits the Server-Entry...", Colour::Maroon);
-    app::setBarButton(app, 231, "  Info", "Get the System-Info of " + family + "-System...", Colour::Maroon);
-    app::setBarButton(app, 241, "Check", "Checks the Login for the " + family + "-System...", Colour::Maroon);
-    app::setBarButton(app, 251, "Trace", "View Trace-File for failed " + family + "-Access...", Colour::Gray);
+    app::setBarButton(app, 211, caption::Exec, "Runs the given Konstellation...", Colour::Gray);
+    app::setBarButton(app, 221, profiles::caption::ShowServer, "Shows/Edits the Server-Entry...", Colour::Maroon);
+    app::setBarButton(app, 231, profiles::caption::Info, "Get the System-Info of " + family + "-System...", Colour::Maroon);
+    app::setBarButton(app, 241, caption::Check, "Checks the Login for the " + family + "-System...", Colour::Maroon);
+    app::setBarButton(app, 251, caption::Trace, "View Trace-File for failed " + family + "-Access...", Colour::Gray);
 }
 
 // The list is shown with the command list's placeholder row and the parameter area at rest.
@@ -467,7 +465,7 @@ void showList(app::App& app) {
 ListBuild listBuild(app::App& app, int range) {
     ListBuild build;
     build.family = sensorFamily(app);
-    build.accessKind = app.profiles.accessKind;
+    build.accessKind = profiles::profileState(app).accessKind;
     build.range = range;
     build.deviceType = profiles::fieldText(app, "Combo51");
     build.demo = app.ctx.demoActive;
@@ -543,7 +541,7 @@ void addSensorRow(app::App& app, const ListBuild& build, std::string name, std::
 
 void rebuildSensorList(app::App& app, int range) {
     ui::Control& list = app.win.at("View02");
-    setHeight(list, kListHeight);
+    app::setHeight(list, kListHeight);
     app::setVisible(app.win.at("Sql01"), false);
     if (!profiles::saveIfChanged(app)) return;
 
@@ -556,13 +554,13 @@ void rebuildSensorList(app::App& app, int range) {
     if (app.ctx.startModeTag == "PrtgOrvs") return;
     if (app.win.busy()) {
         app.message(std::string(app::kProductWord) + " is stopping...");
-        app.screen.endProcess();
+        app.svc.endProcess();
         return;
     }
 
     ListBuild build = listBuild(app, range);
     prepareListArea(app, range, build.accessKind);
-    SensorState& state = app.sensors;
+    SensorState& state = sensors::sensorState(app);
     state.infoRecords = "#";
     state.graded = "#";
     state.knownWords.clear();

@@ -2,6 +2,8 @@
 // What the sensor list and the sensor selection keep between events beyond the controls.
 #include <string>
 
+#include "app/app.h"
+
 namespace q::sensors {
 
 struct SensorState {
@@ -17,5 +19,7 @@ struct SensorState {
     int sampleCount = 0;        // items the sample list put into the parameter box
     bool wideLayout = false;    // the parameter box spans the whole area (set while a global parameter shows)
 };
+
+inline SensorState& sensorState(const app::App& app) { return app.state<SensorState>(); }
 
 }  // namespace q::sensors

@@ -9,10 +9,13 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "profiles/captions.h"
 #include "profiles/catalogue.h"
 #include "profiles/editor.h"
 #include "profiles/editor_fields.h"
 #include "profiles/profile_io.h"
+#include "profiles/profile_state.h"
+#include "sensors/captions.h"
 #include "sensors/output.h"
 #include "sensors/ping.h"
 #include "sensors/runner.h"
@@ -81,18 +84,6 @@ void readAddress(const std::string& line, InfoReading& reading) {
 
 // ---- The screen around a test ----
 
-ui::Control& control(app::App& app, const std::string& name) {
-    return app.win.at(name);
-}
-
-std::string barCaption(app::App& app, int number) {
-    return control(app, app::barButtonName(number)).caption;
-}
-
-void setBarColour(app::App& app, int number, Colour colour) {
-    profiles::setBarColour(app, number, colour);
-}
-
 void hideAll(app::App& app, std::initializer_list<const char*> names) {
     for (const char* name : names) app::setVisibleIfPresent(app, name, false);
 }
@@ -107,7 +98,7 @@ bool rfcChosen(app::App& app) {
 }
 
 std::string sapControlProgram(app::App& app) {
-    return "SAP Sap" + app.profiles.accessKind + ".Exe";
+    return "SAP Sap" + profiles::profileState(app).accessKind + ".Exe";
 }
 
 bool programExists(app::App& app, const std::string& program) {
@@ -135,7 +126,7 @@ bool libraryUsable(app::App& app) {
 bool credentialsGiven(app::App& app) {
     if (!sapFamily(app)) return true;
     const auto filled = [&app](const char* name) { return !profiles::fieldText(app, name).empty(); };
-    const std::string& kind = app.profiles.accessKind;
+    const std::string& kind = profiles::profileState(app).accessKind;
     if (kind.empty()) return filled("Edit02") || filled("Edit03");
     if (kind == "Odbc") return filled("Edit02y") && filled("Edit03y");
     return filled("Edit02x") && filled("Edit03x");
@@ -144,7 +135,7 @@ bool credentialsGiven(app::App& app) {
 // The info or check program of the family, as "/NCo" and the access path name it.
 std::string testProgram(app::App& app, std::string program) {
     if (app.ctx.hasSwitch("/NCo") && startsWith(program, "SAP ")) program = "NCo " + program.substr(4);
-    if (sapFamily(app) && !app.profiles.accessKind.empty()) program = sapControlProgram(app);
+    if (sapFamily(app) && !profiles::profileState(app).accessKind.empty()) program = sapControlProgram(app);
     return program;
 }
 
@@ -179,7 +170,7 @@ bool runTestProgram(app::App& app, const std::string& program, const std::string
 void showAnswer(app::App& app) {
     ui::Control& data = control(app, "View04");
     data.rows.clear();
-    setHeight(data, kPaneHeight);
+    app::setHeight(data, kPaneHeight);
     hideAll(app, {"View04", "MessagePane", "Panel034", "Panel036", "Panel040"});
     loadOutput(app, resultFile(app));
 }
@@ -196,15 +187,15 @@ void finishAnswer(app::App& app, const std::string& verdict, bool success) {
     app::setVisible(control(app, "View03"), true);
     hideAll(app, {"Combo02"});
     setBarColour(app, 251, accessTraceExists(app) ? Colour::Maroon : Colour::Gray);
-    if (success && !rfcChosen(app) && barCaption(app, 211) == "Create")
+    if (success && !rfcChosen(app) && barCaption(app, 211) == profiles::caption::Create)
         setBarColour(app, 211, Colour::Maroon);
-    if (barCaption(app, 211) == "Exec") setBarColour(app, 211, Colour::Gray);
+    if (barCaption(app, 211) == caption::Exec) setBarColour(app, 211, Colour::Gray);
     app.win.setBusy(false);
     app::resetHighlights(app);
 }
 
 SystemFacts currentFacts(app::App& app) {
-    const profiles::ServerProfile& record = app.profiles.record;
+    const profiles::ServerProfile& record = profiles::profileState(app).record;
     SystemFacts facts;
     facts.sid = profiles::fieldText(app, "Label091");
     facts.release = record.release;
@@ -217,7 +208,7 @@ SystemFacts currentFacts(app::App& app) {
 }
 
 void applyFacts(app::App& app, const InfoReading& reading) {
-    profiles::ServerProfile& record = app.profiles.record;
+    profiles::ServerProfile& record = profiles::profileState(app).record;
     const SystemFacts& facts = reading.facts;
     record.release = facts.release;
     record.dbSystem = facts.dbSystem;
@@ -237,7 +228,7 @@ void applyFacts(app::App& app, const InfoReading& reading) {
         profiles::setFieldText(app, "Label003",
                                profiles::fieldText(app, "Label091") +
                                    " / Is=" + profiles::paddedInstance(app) + " / IP=" + facts.ipAddress);
-    if (reading.changed) app.profiles.changedMark = true;
+    if (reading.changed) profiles::profileState(app).changedMark = true;
 }
 
 bool offersCheckAfterInfo(app::App& app, bool success) {
@@ -249,7 +240,7 @@ bool offersCheckAfterInfo(app::App& app, bool success) {
 
 bool credentialsDiffer(app::App& app) {
     const profiles::ServerProfile shown = profiles::openProfile(app);
-    const profiles::ServerProfile& stored = app.profiles.record;
+    const profiles::ServerProfile& stored = profiles::profileState(app).record;
     return shown.user != stored.user || shown.password != stored.password;
 }
 
@@ -328,8 +319,8 @@ void systemInfo(app::App& app) {
     applyFacts(app, reading);
 
     colourPane(app);
-    if (app.profiles.changedMark) setBarColour(app, 211, Colour::Maroon);
-    app::setBarButton(app, 231, "Done", "Close the Info-Messages...", Colour::Maroon);
+    if (profiles::profileState(app).changedMark) setBarColour(app, 211, Colour::Maroon);
+    app::setBarButton(app, 231, caption::Done, "Close the Info-Messages...", Colour::Maroon);
     if (offersCheckAfterInfo(app, reading.success)) setBarColour(app, 241, Colour::Maroon);
     const std::string family = testFamilyWord(app);
     finishAnswer(app,
@@ -357,18 +348,18 @@ void loginCheck(app::App& app) {
     const CheckReading reading = readCheckAnswer(control(app, "MessagePane").lines);
     const bool rfc = rfcChosen(app);
     if (reading.loggedOn) {
-        if (rfc) app.profiles.record.abapFlag = true;
-        if (credentialsDiffer(app)) app.profiles.changedMark = true;
+        if (rfc) profiles::profileState(app).record.abapFlag = true;
+        if (credentialsDiffer(app)) profiles::profileState(app).changedMark = true;
     }
     if (app.ctx.spsFamily && profiles::fieldText(app, "Edit06") != reading.moduleInfo) {
         profiles::setFieldText(app, "Edit06", reading.moduleInfo);
-        app.profiles.record.s7Info = reading.moduleInfo;
+        profiles::profileState(app).record.s7Info = reading.moduleInfo;
     }
-    if (app.profiles.changedMark) setBarColour(app, 211, Colour::Maroon);
+    if (profiles::profileState(app).changedMark) setBarColour(app, 211, Colour::Maroon);
     loadOutput(app, resultFile(app));
-    app::setBarButton(app, 241, "Done", "Close the Check-Messages...", Colour::Maroon);
+    app::setBarButton(app, 241, caption::Done, "Close the Check-Messages...", Colour::Maroon);
     colourPane(app);
-    if (reading.success && !rfc) app.profiles.record.icmFlag = true;
+    if (reading.success && !rfc) profiles::profileState(app).record.icmFlag = true;
     const std::string family = testFamilyWord(app);
     finishAnswer(app,
                  reading.success ? family + " Check was successfully..." : family + " Checking failed...",
@@ -395,9 +386,9 @@ void finishTest(app::App& app, int button) {
 }
 
 void wireSystemTests(app::App& app) {
-    app.addBarCommand(221, " Ping", [&app](int) { ping(app); });
-    app.addBarCommand(231, "  Info", [&app](int) { systemInfo(app); });
-    app.addBarCommand(241, "Check", [&app](int) { loginCheck(app); });
+    app.addBarCommand(221, profiles::caption::Ping, [&app](int) { ping(app); });
+    app.addBarCommand(231, profiles::caption::Info, [&app](int) { systemInfo(app); });
+    app.addBarCommand(241, caption::Check, [&app](int) { loginCheck(app); });
     for (int button : {221, 231, 241, 251})
         app.addBarCommand(button, "Done", [&app](int number) { finishTest(app, number); });
 }

@@ -7,6 +7,10 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "profiles/captions.h"
+#include "profiles/catalogue.h"
+#include "profiles/profile_state.h"
+#include "sensors/captions.h"
 
 namespace q::sensors {
 
@@ -21,17 +25,12 @@ bool filled(app::App& app, const char* name) {
 }
 }  // namespace
 
-const char* accessTraceName(const app::App& app) {
-    if (app.ctx.spsFamily || app.ctx.snmpFamily || !app.profiles.accessKind.empty()) return "Quandrel.Trc";
-    return "Dev_Rfc.Trc";
-}
-
 bool accessTraceExists(const app::App& app) {
-    return platform::fileExistsIgnoringCase(app.ctx.currentDir, accessTraceName(app));
+    return platform::fileExistsIgnoringCase(app.ctx.currentDir, profiles::accessTraceName(app));
 }
 
 bool sapControlProgramMissing(const app::App& app) {
-    const std::string& kind = app.profiles.accessKind;
+    const std::string& kind = profiles::profileState(app).accessKind;
     const std::string program = "SAP Sap" + kind + ".Exe";
     return !kind.empty() && !std::filesystem::exists(platform::findProgram(app.ctx.baseDir, program));
 }
@@ -53,13 +52,13 @@ void setUpTestBar(app::App& app) {
     if (app.ctx.spsFamily) check = false;
     if (app.ctx.demoActive) check = true;
     const bool trace = hostGiven && accessTraceExists(app);
-    app::setBarButton(app, 221, " Ping", "Pings the attached Server...", state(hostGiven));
-    app::setBarButton(app, 231, "  Info", "Get the System-Info of " + system + "-System...",
+    app::setBarButton(app, 221, profiles::caption::Ping, "Pings the attached Server...", state(hostGiven));
+    app::setBarButton(app, 231, profiles::caption::Info, "Get the System-Info of " + system + "-System...",
                       state(hostGiven));
-    app::setBarButton(app, 241, "Check", "Checks the Login for the " + system + "-System...", state(check));
-    app::setBarButton(app, 251, "Trace", "View Trace-File for failed " + system + "-Access...", state(trace));
+    app::setBarButton(app, 241, caption::Check, "Checks the Login for the " + system + "-System...", state(check));
+    app::setBarButton(app, 251, caption::Trace, "View Trace-File for failed " + system + "-Access...", state(trace));
     if (app.ctx.spsFamily)
-        app::setBarButton(app, 211, "Symbl", "Shows/Edits then Symbol-Table...", Colour::Gray);
+        app::setBarButton(app, 211, caption::Symbl, "Shows/Edits then Symbol-Table...", Colour::Gray);
 }
 
 }  // namespace q::sensors

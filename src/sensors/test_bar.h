@@ -11,9 +11,7 @@ namespace q::sensors {
 // fields and the access trace allow.
 void setUpTestBar(app::App& app);
 
-// The access trace a sensor run of the open profile leaves: "Dev_Rfc.Trc" for SAP access through
-// RFC, "Quandrel.Trc" for S7, SNMP and every profile with an access kind.
-const char* accessTraceName(const app::App& app);
+// Whether the access trace of the open profile's family lies in the current directory.
 bool accessTraceExists(const app::App& app);
 
 // A SapControl profile whose program "SAP Sap" + access kind + ".Exe" is not in BaseDir.

@@ -60,7 +60,7 @@ TEST(DemoData, ConversionSkipsMarkedLinesAndDecodesLineByLine) {
     EXPECT_EQ(program.shown().back(), "message: Convert is done...");
 
     const auto scrambled = dir.lines("SapDemo.Dat");
-    const profiles::Scrambler scrambler = program.app->scrambler();
+    const app::Scrambler scrambler = program.app->scrambler();
     std::vector<std::string> decoded;
     for (const auto& line : scrambled) {
         EXPECT_EQ(line.find_first_of(std::string("\r\n\0", 3)), std::string::npos);

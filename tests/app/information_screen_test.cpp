@@ -14,7 +14,7 @@ using ui::Colour;
 TEST(InformationScreen, ShowsTheNotesWithItsBar) {
     TempDir dir;
     Headless program(dir.path(), {"/SpsTarn"});
-    program.app->screen.internetConnection = [] { return true; };
+    program.app->svc.internetConnection = [] { return true; };
     program.app->win.click("Impressum");
     EXPECT_TRUE(program.control("Panel01").visible);
     EXPECT_FALSE(program.control("View01").visible);
@@ -45,7 +45,7 @@ TEST(InformationScreen, UpgradeNeedsAnInternetConnectionOrADeveloperMachine) {
     TempDir dir;
     Headless program(dir.path());
     App& app = *program.app;
-    app.screen.internetConnection = [] { return false; };
+    app.svc.internetConnection = [] { return false; };
     app.win.click("Impressum");
     EXPECT_EQ(program.control("Label121").colour, Colour::Gray);
 

@@ -463,7 +463,7 @@ TEST(Screens, ExitPictureAbortsLongWork) {
     TempDir dir;
     Headless program(dir.path());
     int ended = 0;
-    program.app->screen.endProcess = [&ended] { ++ended; };
+    program.app->svc.endProcess = [&ended] { ++ended; };
     program.app->win.click("Menu1");
     dir.write("Quandrel.Wxx", "output of the run");
 

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/screens.h"
 #include "profiles/profile_io.h"
+#include "profiles/profile_state.h"
 #include "support/test_support.h"
 #include "ui/images.h"
 
@@ -62,7 +63,7 @@ TEST(Catalogue, ListsTheFamilysProfilesOnce) {
     app::showProfileList(*program.app);
 
     EXPECT_EQ(captions(program), (std::vector<std::string>{"PRD.P00", "QAS.P10", "SapDemo.P09"}));
-    const ProfileState& state = program.app->profiles;
+    const ProfileState& state = profiles::profileState(*program.app);
     EXPECT_EQ(state.knownProfiles.size(), std::string("#PRD.P00#QAS.P10#SAPDEMO.P09#").size());
     EXPECT_TRUE(isKnownProfile(state, "prd.p00"));
     EXPECT_TRUE(isKnownProfile(state, "SAPDEMO.P09"));
@@ -214,7 +215,7 @@ TEST(Catalogue, SelectingARowReadsItAndRelabelsBarOne) {
         ASSERT_TRUE(program.app->win.selectRows("View01", {static_cast<int>(it - list.rows.begin())}));
         const bool production = std::string(name) == "PRD.P00";
         const std::string hint = production ? "Profile: PRD.P00 - Production" : "Profile: QAS.P01";
-        EXPECT_EQ(program.app->profiles.currentProfile, name);
+        EXPECT_EQ(profiles::profileState(*program.app).currentProfile, name);
         EXPECT_EQ(list.hint, hint);
         EXPECT_EQ(program.control("Label111").caption, "Verify");
         EXPECT_EQ(program.control("Label111").colour, production ? ui::Colour::Maroon : ui::Colour::Gray);

@@ -10,6 +10,7 @@
 #include "app/screens.h"
 #include "profiles/catalogue.h"
 #include "profiles/profile_io.h"
+#include "profiles/profile_state.h"
 #include "support/test_support.h"
 
 namespace q::profiles {
@@ -83,7 +84,7 @@ TEST(Editor, AccessPathsRelabelTheEditor) {
     EXPECT_EQ(caption(program, "Label002"), "basis / Client=000");
 
     ASSERT_TRUE(app.win.click("RadioHan"));
-    EXPECT_EQ(app.profiles.accessKind, "Hana");
+    EXPECT_EQ(profiles::profileState(app).accessKind, "Hana");
     EXPECT_FALSE(rfcAccessSelected(app));
     EXPECT_TRUE(program.control("CheckOdb").visible);
     EXPECT_FALSE(program.control("Edit06").enabled);
@@ -94,19 +95,19 @@ TEST(Editor, AccessPathsRelabelTheEditor) {
 
     ASSERT_TRUE(app.win.click("CheckOdb"));
     type(program, "Edit02y", "dbuser");
-    EXPECT_EQ(app.profiles.accessKind, "Odbc");
+    EXPECT_EQ(profiles::profileState(app).accessKind, "Odbc");
     EXPECT_EQ(caption(program, "Label002"), "dbuser <SapOdbc>");
     EXPECT_TRUE(program.control("Edit02y").visible);
     EXPECT_FALSE(program.control("Edit02x").visible);
     EXPECT_EQ(caption(program, "Radio04"), "<SQL>");
 
     ASSERT_TRUE(app.win.click("RadioCtl"));
-    EXPECT_EQ(app.profiles.accessKind, "Ctrl");
+    EXPECT_EQ(profiles::profileState(app).accessKind, "Ctrl");
     EXPECT_FALSE(program.control("CheckOdb").visible);
     EXPECT_EQ(caption(program, "Radio03"), "States");
 
     ASSERT_TRUE(app.win.click("RadioRfc"));
-    EXPECT_EQ(app.profiles.accessKind, "");
+    EXPECT_EQ(profiles::profileState(app).accessKind, "");
     EXPECT_TRUE(program.control("Edit06").enabled);
     EXPECT_FALSE(program.control("Label3410").visible);
     EXPECT_EQ(caption(program, "Radio02"), "Monitr");
@@ -129,11 +130,11 @@ TEST(Editor, ShowKeepsTheAccessPathForASapControlLogonWithoutRfcUser) {
     EXPECT_TRUE(program.control("RadioJav").checked);
     show(program, "CTL.P00");
     EXPECT_TRUE(program.control("RadioJav").checked);
-    EXPECT_EQ(program.app->profiles.accessKind, "Java");
+    EXPECT_EQ(profiles::profileState(*program.app).accessKind, "Java");
     EXPECT_EQ(caption(program, "Label002"), "ctl <SapJava>");
     show(program, "RFC.P00");
     EXPECT_TRUE(program.control("RadioRfc").checked);
-    EXPECT_EQ(program.app->profiles.accessKind, "");
+    EXPECT_EQ(profiles::profileState(*program.app).accessKind, "");
 }
 
 TEST(Editor, DemoProfileSwitchesTheModeUntilAnotherIsShown) {
@@ -356,7 +357,7 @@ TEST(Editor, CreatingWhereNoFileCanBeIsReported) {
               (std::vector<std::string>{"message: Error at PRD.P00 saving !",
                                         "message: Creation of Profile PRD.P00 failed..."}));
     EXPECT_TRUE(program.control("View01").rows.empty());
-    EXPECT_EQ(app.profiles.knownProfiles, "#");
+    EXPECT_EQ(profiles::profileState(app).knownProfiles, "#");
 }
 
 TEST(Editor, AnAliasCannotLeadOutOfTheDirectory) {

@@ -1,8 +1,8 @@
 // The profile catalogue and editor through the script driver, run as a real process.
 #include <gtest/gtest.h>
 
+#include "app/scramble.h"
 #include "app/settings.h"
-#include "profiles/scramble.h"
 #include "support/test_support.h"
 
 namespace q::test {
@@ -31,7 +31,7 @@ std::string captionOf(const std::string& out, const std::string& name) {
     return line.substr(from, line.find("\" hint=") - from);
 }
 
-profiles::Scrambler scrambler() {
+app::Scrambler scrambler() {
     return {app::Settings::defaultScrambleKey(), app::Settings().byteKey};
 }
 

@@ -10,7 +10,7 @@ namespace q::profiles {
 
 namespace {
 
-Scrambler scrambler() {
+app::Scrambler scrambler() {
     return {app::Settings::defaultScrambleKey(), app::Settings().byteKey};
 }
 

@@ -8,6 +8,8 @@
 
 #include "answered_run.h"
 #include "app/bars.h"
+#include "sensors/chart_state.h"
+#include "sensors/run_state.h"
 
 namespace q::sensors::test {
 
@@ -126,9 +128,9 @@ TEST(Chart, BarChartShowsOnlyTheFirstRowsUnit) {
     for (std::size_t i = 1; i < 4; ++i) EXPECT_FALSE(chart.series[i].active) << i;
     EXPECT_FALSE(chart.legend);
     EXPECT_TRUE(program.control(kChartPanel).visible);
-    EXPECT_EQ(program.app->chart.kind, ChartKind::Bars);
-    EXPECT_EQ(program.app->run.resultUnit, "%");
-    EXPECT_EQ(program.app->chart.savedCaptions, "Sensor");  // 251 "Trace" is inactive without a trace
+    EXPECT_EQ(sensors::chartState(*program.app).kind, ChartKind::Bars);
+    EXPECT_EQ(sensors::runState(*program.app).resultUnit, "%");
+    EXPECT_EQ(sensors::chartState(*program.app).savedCaptions, "Sensor");  // 251 "Trace" is inactive without a trace
     EXPECT_EQ(barWithHint(program, 221), "Lgnd maroon Shows/Hides the Legend...");
     EXPECT_EQ(barWithHint(program, 231), "Monit maroon Monitor the Resulting(s)...");
     EXPECT_EQ(barWithHint(program, 241), "Items maroon Sorting by the Item-Lines...");
@@ -145,8 +147,8 @@ TEST(Chart, ChosenChannelsOfTheFirstSelectedUnit) {
     Headless program(dir.path(), kRfcSwitches);
     runWithAnswer(dir, program, kMixedUnits);
     ASSERT_TRUE(program.app->win.selectRows("View07", {0, 1, 2, 3}));
-    EXPECT_EQ(program.app->chart.chosenChannels, "0 1 3");
-    EXPECT_EQ(program.app->chart.chosenUnit, "%");
+    EXPECT_EQ(sensors::chartState(*program.app).chosenChannels, "0 1 3");
+    EXPECT_EQ(sensors::chartState(*program.app).chosenUnit, "%");
     EXPECT_EQ(bar(program, 241), "Monit gray");
     clickBar(program, 231);
 
@@ -160,9 +162,9 @@ TEST(Chart, ChosenChannelsOfTheFirstSelectedUnit) {
     EXPECT_FALSE(chart.series[3].active);
     EXPECT_EQ(points(program, 0), Lines{"10:30 1500 default"});
     EXPECT_EQ(points(program, 2), Lines{"10:30 20 default"});
-    ASSERT_EQ(program.app->chart.points.size(), 1u);
-    EXPECT_EQ(program.app->chart.points[0].values, (std::array<double, 4>{1500, 800, 20, 0}));
-    EXPECT_EQ(program.app->chart.kind, ChartKind::Channels);
+    ASSERT_EQ(sensors::chartState(*program.app).points.size(), 1u);
+    EXPECT_EQ(sensors::chartState(*program.app).points[0].values, (std::array<double, 4>{1500, 800, 20, 0}));
+    EXPECT_EQ(sensors::chartState(*program.app).kind, ChartKind::Channels);
     EXPECT_EQ(bar(program, 231), "Monit maroon");
     EXPECT_EQ(bar(program, 241), "Monit gray");
     EXPECT_EQ(bar(program, 251), "Trace gray");
@@ -174,15 +176,15 @@ TEST(Chart, OneChosenRowReplacesTheChoiceAndShortIntervalsLabelSeconds) {
     runWithAnswer(dir, program, kMixedUnits);
     ASSERT_TRUE(program.app->win.selectRows("View07", {0, 1}));
     ASSERT_TRUE(program.app->win.selectRows("View07", {2}));
-    EXPECT_EQ(program.app->chart.chosenChannels, "2");
-    EXPECT_EQ(program.app->chart.chosenUnit, "mSec");
+    EXPECT_EQ(sensors::chartState(*program.app).chosenChannels, "2");
+    EXPECT_EQ(sensors::chartState(*program.app).chosenUnit, "mSec");
     clickBar(program, 231);
     EXPECT_EQ(chartOf(program).caption, "CpuUsage / (mSec)");
     EXPECT_EQ(points(program), Lines{"30:45 35 default"});
     EXPECT_FALSE(chartOf(program).legend);
 
     forgetChosenChannels(*program.app);
-    EXPECT_EQ(program.app->chart.chosenChannels, "");
+    EXPECT_EQ(sensors::chartState(*program.app).chosenChannels, "");
 }
 
 TEST(Chart, SecondValueSortReversesAndStateResultsKeepColour) {
@@ -256,7 +258,7 @@ TEST(Chart, ClosingWithoutSavedCaptionsLeavesThemInactive) {
     runWithAnswer(dir, program, kMixedUnits);
     app::setBarButton(*program.app, 241, "Sensor", "", ui::Colour::Gray);
     clickBar(program, 231);
-    EXPECT_EQ(program.app->chart.savedCaptions, "");
+    EXPECT_EQ(sensors::chartState(*program.app).savedCaptions, "");
     clickBar(program, 211);
     EXPECT_EQ(bar(program, 241), "Items gray");
     EXPECT_EQ(bar(program, 251), "Value gray");
@@ -268,16 +270,16 @@ TEST(Chart, ANewResultAndANewSensorForgetTheChoices) {
     runWithAnswer(dir, program, kMixedUnits);
     app::setBarButton(*program.app, 241, "Sensor", "", ui::Colour::Maroon);
     clickBar(program, 231);
-    ASSERT_EQ(program.app->chart.savedCaptions, "Sensor");
+    ASSERT_EQ(sensors::chartState(*program.app).savedCaptions, "Sensor");
     clickBar(program, 211);  // closes the chart
     clickBar(program, 211);  // closes the result screen
     clickBar(program, 211);  // runs again
-    EXPECT_EQ(program.app->chart.savedCaptions, "");
+    EXPECT_EQ(sensors::chartState(*program.app).savedCaptions, "");
 
     ASSERT_TRUE(program.app->win.selectRows("View07", {0, 1}));
-    ASSERT_EQ(program.app->chart.chosenChannels, "0 1");
+    ASSERT_EQ(sensors::chartState(*program.app).chosenChannels, "0 1");
     selectRow(program, "SAP CpuUsage");
-    EXPECT_EQ(program.app->chart.chosenChannels, "");
+    EXPECT_EQ(sensors::chartState(*program.app).chosenChannels, "");
 }
 
 TEST(Chart, ValuesThatAreNoNumberKeepTheirBarAtZero) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/system_info.h"
+#include "profiles/profile_state.h"
 #include "run_support.h"
 #include "sensors/call_stamp.h"
+#include "sensors/run_state.h"
 #include "sensors/selection.h"
 #include "support/http_server.h"
 
@@ -57,7 +59,7 @@ TEST(Exec, SampleParameterPassesItsFirstWord) {
     EXPECT_EQ(captions(program, "View07"), Lines{"Chn.01:"});
     EXPECT_EQ(program.control("View07").rows[0].subItems[0], "Probe");
     EXPECT_EQ(paneLines(program), Lines{" Probe"});
-    EXPECT_EQ(program.app->run.resultTitle, "Probe");
+    EXPECT_EQ(sensors::runState(*program.app).resultTitle, "Probe");
     EXPECT_EQ(bar(program, 211), "Done maroon");
     EXPECT_EQ(bar(program, 221), "Apply maroon");
     EXPECT_EQ(program.control("Exec").hint.substr(0, 44), "\"SAP DiskUsage.Exe\" Quandrel.Prf Disk=DM-1 #");
@@ -193,7 +195,7 @@ TEST(Exec, ErrorAnswerShowsItsTextInRed) {
     EXPECT_EQ(program.control("MessagePane").colour, ui::Colour::Red);
     EXPECT_EQ(program.control("Exec").hint, " Error RFC logon failed (user locked)");
     EXPECT_EQ(bar(program, 221), " Srce maroon");  // the error scan offers the sources
-    EXPECT_TRUE(program.app->run.errorAnswer);
+    EXPECT_TRUE(sensors::runState(*program.app).errorAnswer);
 }
 
 TEST(Exec, ParametersThatGaveResultsJoinTheBox) {
@@ -321,7 +323,7 @@ TEST(Exec, ProfileChosenInTheDropDownIsRunAgainst) {
     const Lines log = probeLog(dir);
     EXPECT_EQ(std::count(log.begin(), log.end(), "alias=PRD.P00"), 1);
     EXPECT_EQ(log[log.size() - 2], "alias=QAS.P10");
-    EXPECT_EQ(program.app->profiles.currentProfile, "QAS.P10");
+    EXPECT_EQ(profiles::profileState(*program.app).currentProfile, "QAS.P10");
 }
 
 TEST(Exec, GlobalAllocationLinesBreakAfterEightyCharacters) {

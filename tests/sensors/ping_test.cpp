@@ -9,6 +9,8 @@
 
 #include "answered_run.h"
 #include "app/bars.h"
+#include "profiles/profile_state.h"
+#include "sensors/run_state.h"
 
 namespace q::sensors::test {
 
@@ -75,7 +77,7 @@ TEST(Ping, FirstRouterHopAnswers) {
     dir.writeLines("Dev_Rfc.Trc", {"10:00:00 TRC old failure"});
     Headless program(dir.path(), kRfcSwitches);
     openWith(dir, program, kNowhere, "/H/127.0.0.2/S/3299/H/sapsrv");
-    program.app->run.loginConfirmed = true;
+    sensors::runState(*program.app).loginConfirmed = true;
     clickBar(program, 221);
 
     EXPECT_EQ(verdict(program), "Ping was successfully... | 21");
@@ -87,8 +89,8 @@ TEST(Ping, FirstRouterHopAnswers) {
     EXPECT_TRUE(program.control("MessagePane").visible);
     EXPECT_FALSE(dir.exists("Quandrel.Wrk"));
     EXPECT_FALSE(dir.exists("Dev_Rfc.Trc"));
-    EXPECT_FALSE(program.app->run.loginConfirmed);
-    EXPECT_TRUE(program.app->profiles.saveMark);
+    EXPECT_FALSE(sensors::runState(*program.app).loginConfirmed);
+    EXPECT_TRUE(profiles::profileState(*program.app).saveMark);
     const ui::Control& commands = program.control("View03");
     EXPECT_EQ(commands.width, 368);
     EXPECT_EQ(commands.hint, "Shows the Resulting");
@@ -97,9 +99,9 @@ TEST(Ping, FirstRouterHopAnswers) {
     EXPECT_EQ(barWithHint(program, 221), "Done maroon Close the Resulting/Messages...");
     EXPECT_EQ(bar(program, 251), "Trace gray");
     // The editor's fields became the record's, and 211 offers to save the listed profile.
-    EXPECT_EQ(program.app->profiles.record.host, kNowhere);
-    EXPECT_EQ(program.app->profiles.record.router, "/H/127.0.0.2/S/3299/H/sapsrv");
-    EXPECT_EQ(program.app->profiles.record.client, "100");
+    EXPECT_EQ(profiles::profileState(*program.app).record.host, kNowhere);
+    EXPECT_EQ(profiles::profileState(*program.app).record.router, "/H/127.0.0.2/S/3299/H/sapsrv");
+    EXPECT_EQ(profiles::profileState(*program.app).record.client, "100");
     EXPECT_EQ(program.control("Label003").caption, "PRD / 00 / IP=");
     EXPECT_EQ(program.control("Label211").caption, "Save");
 

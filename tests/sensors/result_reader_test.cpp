@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/bars.h"
+#include "profiles/profile_state.h"
 #include "run_support.h"
 #include "sensors/result_answers.h"
+#include "sensors/run_state.h"
 
 namespace q::sensors::test {
 
@@ -59,8 +61,8 @@ TEST(ReadResult, RowsTitleUnitAndBar) {
     EXPECT_EQ(program.control("Work").lines, Lines{" SAP CpuUsage"});
     EXPECT_TRUE(program.control("View07").visible);
     EXPECT_FALSE(program.control("View02").visible);
-    EXPECT_EQ(program.app->run.resultTitle, "SAP CpuUsage");
-    EXPECT_EQ(program.app->run.resultUnit, "%");
+    EXPECT_EQ(sensors::runState(*program.app).resultTitle, "SAP CpuUsage");
+    EXPECT_EQ(sensors::runState(*program.app).resultUnit, "%");
     EXPECT_EQ(bar(program, 231), "Chart maroon");
     EXPECT_EQ(program.control("Paint01").tag, 41);
     EXPECT_EQ(program.control("View07").columns[1].width, 150);
@@ -120,7 +122,7 @@ TEST(ReadResult, OrionWithElevenPairs) {
     readResult(*program.app);
     EXPECT_EQ(program.control("View07").rows.size(), 11u);
     EXPECT_EQ(program.shown(), Lines{"message: Item-Error at Coding\rPlease Check the Message-Lines !"});
-    EXPECT_EQ(program.app->run.resultTitle, "SAP Queues (all)");
+    EXPECT_EQ(sensors::runState(*program.app).resultTitle, "SAP Queues (all)");
 }
 
 TEST(ReadResult, PrtgErrorAnswerInTheOrionMode) {
@@ -148,7 +150,7 @@ TEST(ReadResult, ShortTitles) {
         Headless program(dir.path(), {"/SapTarn"});
         loadPane(program, prtg(text, {channel("A", "1")}));
         readResult(*program.app);
-        EXPECT_EQ(program.app->run.resultTitle, title) << text;
+        EXPECT_EQ(sensors::runState(*program.app).resultTitle, title) << text;
     }
 }
 
@@ -198,13 +200,13 @@ TEST(ReadResult, SensorListAnswerFillsTheParameterBox) {
 TEST(ReadResult, PrtgServerChannels) {
     TempDir dir;
     Headless program(dir.path(), {"/PrtgOrvs"});
-    program.app->profiles.record.fileName = "Srv.Prf";
+    profiles::profileState(*program.app).record.fileName = "Srv.Prf";
     dir.writeLines("Srv.Wxx", {"<name>Ping Time</name>", "<lastvalue>1,234 TimeResponse</lastvalue>",
                                "<lastvalue_raw>1234.0</lastvalue_raw>"});
     readResult(*program.app);
     EXPECT_EQ(bar(program, 221).ends_with("gray"), true);  // no request made yet
 
-    program.app->run.prtgAnswerReady = true;
+    sensors::runState(*program.app).prtgAnswerReady = true;
     readResult(*program.app);
     EXPECT_EQ(captions(program, "View07"), Lines{"Chn.01:"});
     EXPECT_EQ(column(program, 2), Lines{"mSec"});

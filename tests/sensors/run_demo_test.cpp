@@ -1,8 +1,10 @@
 // The demo data source: records of the scrambled demo data answer the runs of a demo profile.
 #include <gtest/gtest.h>
 
+#include "profiles/profile_state.h"
 #include "run_support.h"
 #include "sensors/demo_source.h"
+#include "sensors/run_state.h"
 #include "sensors/selection.h"
 
 namespace q::sensors::test {
@@ -56,7 +58,7 @@ TEST(DemoSource, ClientUsageWordsChooseTheirRecord) {
     ASSERT_EQ(program.control("View07").rows.size(), 1u);
     EXPECT_EQ(program.control("View07").rows[0].subItems[0], "Dialog Steps");
     EXPECT_EQ(program.control("View07").rows[0].subItems[1], "1.500");
-    EXPECT_EQ(program.app->run.resultTitle, "SAP ClientUsage");
+    EXPECT_EQ(sensors::runState(*program.app).resultTitle, "SAP ClientUsage");
     EXPECT_EQ(program.control("MessagePane").colour, ui::Colour::Maroon);  // demo results without "/Demo"
     EXPECT_EQ(bar(program, 221), "Apply maroon");
     EXPECT_TRUE(dir.exists("Quandrel.Prf"));  // demo mode keeps the run profile
@@ -113,7 +115,7 @@ TEST(DemoSource, ControlWordsKeyTheRecordAfterTheProfileName) {
                  {"$ TRC SapCtrl ystemLog /Now-10 /Scan=Basis", {"10:00:00 RSP logged"}},
                  {"# end", {}}}));
     openProfile(program, "SapDemo.P09");
-    ASSERT_EQ(program.app->profiles.accessKind, "Ctrl");
+    ASSERT_EQ(profiles::profileState(*program.app).accessKind, "Ctrl");
     clickRange(program, 2);
     selectRow(program, "Ctrl SystemLog");
     ASSERT_TRUE(program.app->win.pickItem("Combo01", 1));

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/bars.h"
 #include "profiles/editor_fields.h"
 #include "sensor_screen.h"
 #include "sensors/sensor_list.h"
+#include "sensors/sensor_state.h"
 
 namespace q::sensors::test {
 
@@ -41,7 +43,7 @@ TEST(Selection, KeywordSamplesFillTheParameterBox) {
     EXPECT_EQ(items(program), (std::vector<std::string>{" *", " Disk=", " Disk=DM-1 (Sample)"}));
     EXPECT_TRUE(box.enabled);
     EXPECT_TRUE(box.visible);
-    EXPECT_EQ(program.app->sensors.sampleCount, 3);
+    EXPECT_EQ(sensors::sensorState(*program.app).sampleCount, 3);
     EXPECT_TRUE(program.control("Bld01").visible);
     EXPECT_EQ(text(program, "Bld01"), kParametersAvailable);
     EXPECT_EQ(commandName(*program.app), "SAP DiskUsage");
@@ -144,7 +146,7 @@ TEST(Selection, GlobalSensorRunsAgainstGlobal) {
                                  "# Gblg: CPUALL     #PRD.P00#"});
     openRfc(dir, program, 1, {});
     selectRow(program, "Gbl CPUALL");
-    EXPECT_TRUE(program.app->sensors.globalSensor);
+    EXPECT_TRUE(sensors::sensorState(*program.app).globalSensor);
     EXPECT_EQ(captions(program, "View06"), std::vector<std::string>{"Global"});
     EXPECT_EQ(program.control("View06").rows[0].image, 2);
     EXPECT_EQ(bar(program, 241), " Edit maroon");
@@ -153,7 +155,7 @@ TEST(Selection, GlobalSensorRunsAgainstGlobal) {
     EXPECT_EQ(program.control("Label251").hint, "Delete the Global-Sensor...");
     EXPECT_EQ(parameterText(*program.app), " CPUALL <Monitoring>");
     selectRow(program, "SAP CpuUsage");
-    EXPECT_FALSE(program.app->sensors.globalSensor);
+    EXPECT_FALSE(sensors::sensorState(*program.app).globalSensor);
     EXPECT_EQ(captions(program, "View06"), std::vector<std::string>{"PRD.P00"});
 }
 
@@ -294,7 +296,7 @@ TEST(Selection, EditsOfTheCommandRowAndProfileChoice) {
     auto profiles = program.control("Combo02").items;
     std::sort(profiles.begin(), profiles.end());
     EXPECT_EQ(profiles, (std::vector<std::string>{" PRD.P00", " QAS.P10"}));
-    profiles::setBarColour(*program.app, 211, ui::Colour::Gray);
+    app::setBarColour(*program.app, 211, ui::Colour::Gray);
     ASSERT_TRUE(program.app->win.pickItem("Combo02", 1));
     EXPECT_EQ(bar(program, 211), "Exec maroon");
     EXPECT_EQ(bar(program, 241), "Check gray");

@@ -41,7 +41,7 @@ std::string get(const std::string& out, const std::string& name) {
     return "<no " + name + ">";
 }
 
-profiles::Scrambler scrambler() {
+app::Scrambler scrambler() {
     return {app::Settings::defaultScrambleKey(), app::Settings().byteKey};
 }
 

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "profiles/profile_state.h"
 #include "sensor_screen.h"
 #include "sensors/catalogue_tables.h"
 #include "sensors/selection.h"
+#include "sensors/sensor_state.h"
 
 namespace q::sensors::test {
 
@@ -44,7 +46,7 @@ TEST(SensorList, RfcBasicsSortedThenMonitoringThenUserRows) {
     EXPECT_EQ(rows[6].subItems[2],
               ";User=*;User=basis;User=SAP* (Sample);Proc=*;Proc=PRD*;Proc=SAP* (Sample)");
     EXPECT_EQ(rows[8].subItems[2], ";Client=100;");
-    EXPECT_EQ(program.app->sensors.rangeCaption, "Basics");
+    EXPECT_EQ(sensors::sensorState(*program.app).rangeCaption, "Basics");
     EXPECT_EQ(captions(program, "View03"), std::vector<std::string>{kCommandPlaceholder});
 }
 
@@ -116,7 +118,7 @@ TEST(SensorList, ControlProfileListsItsOwnRowsSorted) {
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("CTL.P00", controlProfile(program.app->scrambler(), {"Cntrl/Wins.: X"}));
     openProfile(program, "CTL.P00");
-    ASSERT_EQ(program.app->profiles.accessKind, "Ctrl");
+    ASSERT_EQ(profiles::profileState(*program.app).accessKind, "Ctrl");
     clickRange(program, 1);
     EXPECT_EQ(states(program), (std::vector<std::string>{
                                    "Ctrl AccPoints | InActive | 65",
@@ -128,8 +130,8 @@ TEST(SensorList, ControlProfileListsItsOwnRowsSorted) {
                                    "SAP SapCtrl | Missing ! | 77",
                                    kSeparator + " | ------------- | 67",
                                }));
-    EXPECT_NE(program.app->sensors.knownWords.find(" THREADS "), std::string::npos);
-    EXPECT_NE(program.app->sensors.knownWords.find(" SYSINFO SYSCHECK "), std::string::npos);
+    EXPECT_NE(sensors::sensorState(*program.app).knownWords.find(" THREADS "), std::string::npos);
+    EXPECT_NE(sensors::sensorState(*program.app).knownWords.find(" SYSINFO SYSCHECK "), std::string::npos);
     EXPECT_EQ(program.control("Label002").caption, "ctl  / <SapCtrl>");
 
     addProgram(dir, "SAP SapCtrl.Exe");
@@ -163,7 +165,7 @@ TEST(SensorList, OdbcRangeFourNamesTheSqlAccess) {
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("CTL.P00", controlProfile(program.app->scrambler(), {"Cntrl/Hana.: X", "Cntrl/Odbc.: X"}));
     openProfile(program, "CTL.P00");
-    ASSERT_EQ(program.app->profiles.accessKind, "Odbc");
+    ASSERT_EQ(profiles::profileState(*program.app).accessKind, "Odbc");
     clickRange(program, 4);
     const auto& rows = program.control("View02").rows;
     const int odbc = rowIndex(program, "SAP SapOdbc");
@@ -312,7 +314,7 @@ TEST(SensorList, GlobalSensorsShowMembershipGradeAndImage) {
     const auto& rows = program.control("View02").rows;
     EXPECT_EQ(rows.back().subItems[2], "CPUFIX <CpuUsage>");
     EXPECT_EQ(rows[rows.size() - 3].subItems[2], "CPUALL <Monitoring>");
-    EXPECT_EQ(program.app->sensors.infoRecords, "#Gbl CPUALL#");
+    EXPECT_EQ(sensors::sensorState(*program.app).infoRecords, "#Gbl CPUALL#");
 }
 
 TEST(SensorList, UnreadableProfileStopsTheRebuild) {
@@ -343,7 +345,7 @@ TEST(SensorList, RangeClickResetsTheBarAndTheSqlFile) {
     EXPECT_EQ(program.control("Label241").hint, "Checks the Login for the SAP-System...");
     EXPECT_TRUE(program.control("View06").visible);
     EXPECT_EQ(program.control("View03").width, 112);
-    EXPECT_EQ(program.app->sensors.rangeCaption, "Monitr");
+    EXPECT_EQ(sensors::sensorState(*program.app).rangeCaption, "Monitr");
 }
 
 TEST(SensorList, UnsavedEditsAreOfferedForSavingFirst) {
@@ -385,7 +387,7 @@ TEST(SensorList, RangeClickWhileBusyStopsTheProgram) {
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
     openProfile(program, "PRD.P00");
     bool ended = false;
-    program.app->screen.endProcess = [&ended] { ended = true; };
+    program.app->svc.endProcess = [&ended] { ended = true; };
     program.shown();
     program.app->win.setBusy(true);
     clickRange(program, 1);

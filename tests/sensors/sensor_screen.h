@@ -84,7 +84,7 @@ inline std::vector<std::string> rfcProfile(const std::string& dbSystem,
 }
 
 // A profile CTL.P00 reached through the SapControl family: `pathLines` choose the access kind.
-inline std::vector<std::string> controlProfile(const profiles::Scrambler& scrambler,
+inline std::vector<std::string> controlProfile(const app::Scrambler& scrambler,
                                                std::vector<std::string> pathLines,
                                                std::vector<std::string> definitions = {}) {
     const std::string block = scrambler.scramblePassword("pw", "", "sap09", {2024, 3, 5, 9, 7, 33});

@@ -6,6 +6,7 @@
 
 #include "answered_run.h"
 #include "platform/text.h"
+#include "profiles/profile_state.h"
 #include "sensors/test_bar.h"
 
 namespace q::sensors::test {
@@ -149,12 +150,12 @@ TEST(SystemInfo, AnswerFillsTheProfileFacts) {
     EXPECT_EQ(verdict(program), "SAP Info was successfully... | 33");
     EXPECT_EQ(program.control("Label091").caption, "QAS");
     EXPECT_EQ(program.control("Label003").caption, "QAS / Is=00 / IP=10.0.0.5");
-    const profiles::ServerProfile& record = program.app->profiles.record;
+    const profiles::ServerProfile& record = profiles::profileState(*program.app).record;
     EXPECT_EQ(record.ipAddress, "10.0.0.5");
     EXPECT_EQ(record.release, "740");
     EXPECT_EQ(record.dbSystem, "Hana");
     EXPECT_EQ(record.os, "Linux");
-    EXPECT_TRUE(program.app->profiles.changedMark);
+    EXPECT_TRUE(profiles::profileState(*program.app).changedMark);
     EXPECT_EQ(bar(program, 211), "Save maroon");
     EXPECT_EQ(barWithHint(program, 231), "Done maroon Close the Info-Messages...");
     EXPECT_EQ(bar(program, 241), "Check maroon");
@@ -178,7 +179,7 @@ TEST(SystemInfo, HiddenAddressIsShownMaskedAndNotStored) {
     openPrd(dir, program);
     clickBar(program, 231);
     EXPECT_EQ(paneLines(program).back(), " * IP-Address.....:  * * *");
-    EXPECT_EQ(program.app->profiles.record.ipAddress, "10.0.0.1");
+    EXPECT_EQ(profiles::profileState(*program.app).record.ipAddress, "10.0.0.1");
 }
 
 TEST(SystemInfo, WhatStopsItBeforeTheRun) {
@@ -225,8 +226,8 @@ TEST(LoginCheck, TypedCredentialsThatLogOnMarkTheProfileChanged) {
     clickBar(program, 241);
     EXPECT_EQ(probeArguments(dir).at(1), "/Check");
     EXPECT_EQ(verdict(program), "SAP Check was successfully... | 33");
-    EXPECT_TRUE(program.app->profiles.changedMark);
-    EXPECT_TRUE(program.app->profiles.record.abapFlag);
+    EXPECT_TRUE(profiles::profileState(*program.app).changedMark);
+    EXPECT_TRUE(profiles::profileState(*program.app).record.abapFlag);
     EXPECT_EQ(barWithHint(program, 241), "Done maroon Close the Check-Messages...");
     EXPECT_EQ(bar(program, 211), "Save maroon");
     EXPECT_FALSE(dir.exists("Quandrel.Prf"));
@@ -247,7 +248,7 @@ TEST(LoginCheck, FailedLogon) {
     setUpTestBar(*program.app);
     clickBar(program, 241);
     EXPECT_EQ(verdict(program), "SAP Checking failed... | 49");
-    EXPECT_FALSE(program.app->profiles.changedMark);
+    EXPECT_FALSE(profiles::profileState(*program.app).changedMark);
     EXPECT_EQ(bar(program, 251), "Trace maroon");
 }
 
@@ -268,7 +269,7 @@ TEST(LoginCheck, PlcModuleInformationAfterTheInfo) {
     clickBar(program, 241);
     EXPECT_EQ(verdict(program), "SPS Check was successfully... | 33");
     EXPECT_EQ(program.control("Edit06").caption, "(No AS-Name) / CPU 315-2 PN/DP");
-    EXPECT_EQ(program.app->profiles.record.s7Info, "(No AS-Name) / CPU 315-2 PN/DP");
+    EXPECT_EQ(profiles::profileState(*program.app).record.s7Info, "(No AS-Name) / CPU 315-2 PN/DP");
 }
 
 }  // namespace q::sensors::test

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "app/startup.h"
-#include "app/wiring.h"
+#include "core/composition.h"
 #include "platform/files.h"
 
 namespace q::test {
@@ -48,9 +48,7 @@ std::vector<std::string> TempDir::lines(const std::string& name) const {
 bool TempDir::exists(const std::string& name) const { return fs::exists(path_ / name); }
 
 Headless::Headless(const fs::path& dir, std::vector<std::string> arguments, platform::DateTime now) : clock(now) {
-    app = std::make_unique<app::App>(app::Services{dialogs, clipboard, clock, processes, http}, std::move(arguments),
-                                     dir);
-    app::wireWindow(*app);
+    app = core::makeApp(app::Services{dialogs, clipboard, clock, processes, http}, std::move(arguments), dir);
     app::startUp(*app);
 }
 

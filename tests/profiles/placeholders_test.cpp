@@ -1,11 +1,12 @@
-#include "sensors/placeholders.h"
+#include "profiles/placeholders.h"
 
 #include <gtest/gtest.h>
 
 #include "profiles/editor.h"
+#include "profiles/profile_state.h"
 #include "support/test_support.h"
 
-namespace q::sensors {
+namespace q::profiles {
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST(Placeholders, NewBuildsTheEntryLineFromItsTemplate) {
     test::TempDir dir;
     test::Headless program(dir.path(), {"/SapTarn"}, {2024, 3, 5, 9, 7, 33});
     profiles::newProfile(*program.app);
-    const std::string& entry = program.app->profiles.entryLine;
+    const std::string& entry = profiles::profileState(*program.app).entryLine;
     EXPECT_EQ(entry.size(), 208u);
     EXPECT_EQ(entry.substr(171, 14), "05.03.24 09:07");
     EXPECT_EQ(entry.substr(0, 19), "Lcl_Host 00 Wnt 000");
@@ -113,4 +114,4 @@ TEST(Placeholders, NewBuildsTheEntryLineFromItsTemplate) {
     EXPECT_EQ(expandPlaceholders(*program.app, "%Is-%Clt"), "00-000");
 }
 
-}  // namespace q::sensors
+}  // namespace q::profiles

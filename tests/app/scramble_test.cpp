@@ -1,10 +1,10 @@
-#include "profiles/scramble.h"
+#include "app/scramble.h"
 
 #include <gtest/gtest.h>
 
 #include "app/settings.h"
 
-namespace q::profiles {
+namespace q::app {
 
 namespace {
 Scrambler defaultScrambler() {
@@ -97,4 +97,4 @@ TEST(Scramble, ByteScramblerIsItsOwnInverseAndKeepsSemicolonsOut) {
     EXPECT_EQ(longScrambled.substr(255), longText.substr(255));
 }
 
-}  // namespace q::profiles
+}  // namespace q::app

@@ -1,4 +1,4 @@
-#include "sensors/placeholders.h"
+#include "profiles/placeholders.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,8 +6,9 @@
 
 #include "app/app.h"
 #include "platform/text.h"
+#include "profiles/profile_state.h"
 
-namespace q::sensors {
+namespace q::profiles {
 
 namespace chr = std::chrono;
 using platform::DateTime;
@@ -146,7 +147,7 @@ std::string expandPlaceholders(std::string text, const PlaceholderSources& s) {
 
 std::string expandPlaceholders(const app::App& app, const std::string& text) {
     PlaceholderSources sources;
-    sources.entryLine = app.profiles.entryLine;
+    sources.entryLine = profiles::profileState(app).entryLine;
     sources.productWord = app::kProductWord;
     sources.computerName = app.ctx.computerName;
     sources.localAddress = app.ctx.localAddress;
@@ -155,4 +156,4 @@ std::string expandPlaceholders(const app::App& app, const std::string& text) {
     return expandPlaceholders(text, sources);
 }
 
-}  // namespace q::sensors
+}  // namespace q::profiles

@@ -8,7 +8,7 @@ namespace q::app {
 class App;
 }
 
-namespace q::sensors {
+namespace q::profiles {
 
 struct PlaceholderSources {
     std::string entryLine;     // the profile-entry line "New" built last (empty before)
@@ -28,4 +28,4 @@ std::string expandPlaceholders(const app::App& app, const std::string& text);
 // Field n of the entry line's " | "-separated tail (3 user, 4 password, 5 and 6 parameters).
 std::string entryLineField(const std::string& entryLine, int n);
 
-}  // namespace q::sensors
+}  // namespace q::profiles

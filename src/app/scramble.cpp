@@ -1,6 +1,6 @@
-#include "profiles/scramble.h"
+#include "app/scramble.h"
 
-namespace q::profiles {
+namespace q::app {
 
 namespace {
 constexpr std::size_t kBodyLength = 20;
@@ -78,4 +78,4 @@ std::string Scrambler::scrambleBytes(const std::string& text) const {
     return out;
 }
 
-}  // namespace q::profiles
+}  // namespace q::app

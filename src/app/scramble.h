@@ -7,7 +7,7 @@
 
 #include "platform/clock.h"
 
-namespace q::profiles {
+namespace q::app {
 
 class Scrambler {
   public:
@@ -30,4 +30,4 @@ class Scrambler {
     unsigned char byteKey_;
 };
 
-}  // namespace q::profiles
+}  // namespace q::app
