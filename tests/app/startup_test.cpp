@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <set>
+
 #include "app/app.h"
 #include "app/modes.h"
 #include "platform/system_info.h"
@@ -15,7 +17,82 @@ using test::Headless;
 using test::TempDir;
 namespace fs = std::filesystem;
 
-TEST(StartUp, EveryModeSwitchGivesItsModeWordsAndCaption) {
+namespace {
+
+// The switch that selects a tag: "/" and the tag, the SNMP family spelling its stem "Snmp".
+std::string switchFor(const std::string& tag) {
+    return "/" + (tag.starts_with("Snm") ? "Snmp" + tag.substr(3) : tag);
+}
+
+// The tag from its fourth character on, where that names a monitor by its kind word: the monitor.
+std::string targetWordFor(const std::string& tag) {
+    const std::string kind = tag.substr(3);
+    if (kind == "Tarn" || kind == "Clnt") return "Prtg";
+    if (kind == "Halvo") return "Orion";
+    if (kind == "Mirt") return "Gold";
+    return kind;
+}
+
+// The tag's stem in upper case where it names the S7, SNMP or fourth family; SAP otherwise.
+std::string systemWordFor(const std::string& tag) {
+    const std::string stem = platform::toUpper(tag.substr(0, 3));
+    return stem == "SPS" || stem == "SNM" || stem == "ITE" ? stem : "SAP";
+}
+
+// Dashboard modes name their objects after the switch without its slash and plural "s".
+std::string familyWordFor(const std::string& tag) {
+    if (!tag.ends_with("Orvs")) return "SapOrv";
+    const std::string word = switchFor(tag).substr(1);
+    return word.substr(0, word.size() - 1);
+}
+
+std::string libraryFor(const std::string& tag) {
+    if (tag.starts_with("Sps")) return "SpsSnsr.Dll";
+    if (tag.starts_with("Snm")) return "SnmpSnsr.Dll";
+    return "LibRfc32.Dll";
+}
+
+}  // namespace
+
+TEST(StartUp, EveryModeTagFollowsTheRuleFromItsSwitchToItsWords) {
+    std::set<std::string> tags;
+    for (const ModeInfo& mode : modeTable()) {
+        const std::string tag = mode.tag;
+        SCOPED_TRACE(tag);
+        tags.insert(tag);
+        EXPECT_EQ(mode.switchText, switchFor(tag));
+        TempDir dir;
+        Headless program(dir.path(), {switchFor(tag)});
+        const RunContext& ctx = program.app->ctx;
+        EXPECT_EQ(ctx.modeTag, tag);
+        EXPECT_EQ(ctx.startModeTag, tag);
+        EXPECT_EQ(ctx.targetWord, targetWordFor(tag));
+        EXPECT_EQ(ctx.systemWord, systemWordFor(tag));
+        EXPECT_EQ(ctx.familyWord, familyWordFor(tag));
+        EXPECT_EQ(ctx.sensorLibrary, libraryFor(tag));
+        EXPECT_EQ(ctx.spsFamily, tag.starts_with("Sps"));
+        EXPECT_EQ(ctx.snmpFamily, tag.starts_with("Snm"));
+        EXPECT_EQ(program.control("Form").caption, mode.caption);
+        EXPECT_EQ(ctx.startCaption, mode.caption);
+    }
+    EXPECT_EQ(tags.size(), 21u);
+}
+
+// Two mode switches: the one lower in the table wins, whichever comes first on the command line.
+TEST(StartUp, TheLaterTableRowWinsWhateverTheArgumentOrder) {
+    const std::vector<ModeInfo>& table = modeTable();
+    for (std::size_t earlier = 0; earlier < table.size(); ++earlier)
+        for (std::size_t later = earlier + 1; later < table.size(); ++later) {
+            TempDir dir;
+            Headless forward(dir.path(), {table[earlier].switchText, table[later].switchText});
+            Headless backward(dir.path(), {table[later].switchText, table[earlier].switchText});
+            EXPECT_EQ(forward.app->ctx.modeTag, table[later].tag) << table[earlier].tag;
+            EXPECT_EQ(backward.app->ctx.modeTag, table[later].tag) << table[earlier].tag;
+        }
+}
+
+// One mode of every family and kind, with the words and caption as the user meets them.
+TEST(StartUp, RepresentativeModesGiveTheirWordsAndCaption) {
     struct Case {
         const char* switchText;
         const char* mode;
@@ -27,40 +104,18 @@ TEST(StartUp, EveryModeSwitchGivesItsModeWordsAndCaption) {
     };
     const Case cases[] = {
         {"", "SapQuan", "SAP", "Quan", "SapOrv", "LibRfc32.Dll", " SAP/SPS/Snmp-Quandrel for Verify..."},
-        {"/SapTarn", "SapTarn", "SAP", "Prtg", "SapOrv", "LibRfc32.Dll",
-         " SAP-Quandrel for Paessler's PRTG..."},
-        {"/SapOrvs", "SapOrvs", "SAP", "Orvs", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for SapOrvs..."},
-        {"/PrtgOrvs", "PrtgOrvs", "SAP", "gOrvs", "PrtgOrv", "LibRfc32.Dll",
-         "-Quandrel for Paessler's PRTG Orvs..."},
-        {"/SapHalvo", "SapHalvo", "SAP", "Orion", "SapOrv", "LibRfc32.Dll",
-         " SAP-Quandrel for SolarWinds Orion..."},
-        {"/SapMirt", "SapMirt", "SAP", "Gold", "SapOrv", "LibRfc32.Dll",
-         " SAP-Quandrel for Ipswitch WhatsUp Gold..."},
         {"/SapClnt", "SapClnt", "SAP", "Prtg", "SapOrv", "LibRfc32.Dll",
          " SAP-Quandrel for Paessler's PRTG..."},
-        {"/SpsTarn", "SpsTarn", "SPS", "Prtg", "SapOrv", "SpsSnsr.Dll",
-         " SPS-Quandrel for Paessler's PRTG..."},
-        {"/SpsClnt", "SpsClnt", "SPS", "Prtg", "SapOrv", "SpsSnsr.Dll",
-         " SPS-Quandrel for Paessler's PRTG..."},
+        {"/PrtgOrvs", "PrtgOrvs", "SAP", "gOrvs", "PrtgOrv", "LibRfc32.Dll",
+         "-Quandrel for Paessler's PRTG Orvs..."},
         {"/SpsHalvo", "SpsHalvo", "SPS", "Orion", "SapOrv", "SpsSnsr.Dll",
          " SPS-Quandrel for SolarWinds Orion..."},
-        {"/SpsMirt", "SpsMirt", "SPS", "Gold", "SapOrv", "SpsSnsr.Dll",
-         " SPS-Quandrel for Ipswitch WhatsUp Gold..."},
         {"/SpsOrvs", "SpsOrvs", "SPS", "Orvs", "SpsOrv", "SpsSnsr.Dll", " Quandrel for SPS-Orvs..."},
-        {"/SnmpTarn", "SnmTarn", "SNM", "Prtg", "SapOrv", "SnmpSnsr.Dll",
-         " Snmp-Quandrel for Paessler's PRTG..."},
-        {"/SnmpClnt", "SnmClnt", "SNM", "Prtg", "SapOrv", "SnmpSnsr.Dll",
-         " Snmp-Quandrel for Paessler's PRTG..."},
-        {"/SnmpHalvo", "SnmHalvo", "SNM", "Orion", "SapOrv", "SnmpSnsr.Dll",
-         " Snmp-Quandrel for SolarWinds Orion..."},
         {"/SnmpMirt", "SnmMirt", "SNM", "Gold", "SapOrv", "SnmpSnsr.Dll",
          " Snmp-Quandrel for Ipswitch WhatsUp Gold..."},
-        {"/SnmpOrvs", "SnmOrvs", "SNM", "Orvs", "SnmpOrv", "SnmpSnsr.Dll", " Quandrel for Snmp-Orvs..."},
         {"/IteTarn", "IteTarn", "ITE", "Prtg", "SapOrv", "LibRfc32.Dll",
          " ITE-Quandrel for Paessler's PRTG..."},
         {"/SapDemo", "SapDemo", "SAP", "Demo", "SapOrv", "LibRfc32.Dll", " SAP-Quandrel for Monitoring..."},
-        {"/SpsDemo", "SpsDemo", "SPS", "Demo", "SapOrv", "SpsSnsr.Dll",
-         " SPS-Quandrel for Paessler's PRTG..."},
         {"/SnmpDemo", "SnmDemo", "SNM", "Demo", "SapOrv", "SnmpSnsr.Dll",
          " Snmp-Quandrel for Paessler's PRTG..."},
     };
@@ -70,15 +125,11 @@ TEST(StartUp, EveryModeSwitchGivesItsModeWordsAndCaption) {
         const RunContext& ctx = program.app->ctx;
         SCOPED_TRACE(c.mode);
         EXPECT_EQ(ctx.modeTag, c.mode);
-        EXPECT_EQ(ctx.startModeTag, c.mode);
         EXPECT_EQ(ctx.systemWord, c.systemWord);
         EXPECT_EQ(ctx.targetWord, c.targetWord);
         EXPECT_EQ(ctx.familyWord, c.familyWord);
         EXPECT_EQ(ctx.sensorLibrary, c.library);
         EXPECT_EQ(program.control("Form").caption, c.caption);
-        EXPECT_EQ(ctx.startCaption, c.caption);
-        EXPECT_EQ(ctx.spsFamily, std::string(c.systemWord) == "SPS");
-        EXPECT_EQ(ctx.snmpFamily, std::string(c.systemWord) == "SNM");
     }
 }
 

@@ -279,7 +279,7 @@ TEST(DemoWalk, EveryRangeRowAndSampleOfEveryFamilyAnswers) {
         walks.size(), [&walks](std::size_t w) { return drive(walkScript(walks[w])); });
     std::size_t runs = 0;
     for (std::size_t w = 0; w < walks.size(); ++w) {
-        checkWalk(walks[w], outputs[w]);
+        ASSERT_NO_FATAL_FAILURE(checkWalk(walks[w], outputs[w]));
         runs += walks[w].runs.size();
     }
     EXPECT_GT(runs, 400u);

@@ -149,11 +149,11 @@ void checkWalk(const std::string& scale, const std::string& scaleName, int facto
 }  // namespace
 
 TEST(GuiSmoke, WalkAtNormalScale) {
-    checkWalk("1", "x1", 1);
+    ASSERT_NO_FATAL_FAILURE(checkWalk("1", "x1", 1));
 }
 
 TEST(GuiSmoke, WalkAtDoubleScale) {
-    checkWalk("2", "x2", 2);
+    ASSERT_NO_FATAL_FAILURE(checkWalk("2", "x2", 2));
 }
 
 }  // namespace q::test

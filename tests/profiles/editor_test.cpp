@@ -10,8 +10,9 @@
 #include "app/screens.h"
 #include "profiles/catalogue.h"
 #include "profiles/profile_io.h"
-#include "profiles/profile_state.h"
+#include "support/steps.h"
 #include "support/test_support.h"
+#include "profiles/profile_state.h"
 
 namespace q::profiles {
 
@@ -22,24 +23,23 @@ namespace fs = std::filesystem;
 namespace {
 
 // The program on its profile list, with the row of `name` selected.
-void select(Headless& program, const std::string& name) {
+[[nodiscard]] testing::AssertionResult select(Headless& program, const std::string& name) {
     app::showProfileList(*program.app);
     const auto& rows = program.control("View01").rows;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].caption.starts_with(name)) {
-            ASSERT_TRUE(program.app->win.selectRows("View01", {static_cast<int>(i)}));
-            return;
-        }
-    FAIL() << name << " is not listed";
+        if (rows[i].caption.starts_with(name))
+            return test::selected(program, "View01", {static_cast<int>(i)});
+    return testing::AssertionFailure() << name << " is not listed";
 }
 
-void show(Headless& program, const std::string& name) {
-    select(program, name);
-    ASSERT_TRUE(program.app->win.click("Label121"));
+[[nodiscard]] testing::AssertionResult show(Headless& program, const std::string& name) {
+    if (auto done = select(program, name); !done) return done;
+    return test::clicked(program, "Label121");
 }
 
-void type(Headless& program, const std::string& name, const std::string& text) {
-    ASSERT_TRUE(program.app->win.typeText(name, text)) << name;
+[[nodiscard]] testing::AssertionResult type(Headless& program, const std::string& name,
+                                            const std::string& text) {
+    return test::typed(program, name, text);
 }
 
 const std::string& caption(Headless& program, const std::string& name) {
@@ -80,7 +80,7 @@ TEST(Editor, AccessPathsRelabelTheEditor) {
     app::showProfileList(app);
     newProfile(app);
     EXPECT_TRUE(rfcAccessSelected(app));
-    type(program, "Edit02", "basis");
+    ASSERT_TRUE(type(program, "Edit02", "basis"));
     EXPECT_EQ(caption(program, "Label002"), "basis / Client=000");
 
     ASSERT_TRUE(app.win.click("RadioHan"));
@@ -94,7 +94,7 @@ TEST(Editor, AccessPathsRelabelTheEditor) {
     EXPECT_EQ(caption(program, "Radio04"), "<SYS>");
 
     ASSERT_TRUE(app.win.click("CheckOdb"));
-    type(program, "Edit02y", "dbuser");
+    ASSERT_TRUE(type(program, "Edit02y", "dbuser"));
     EXPECT_EQ(profiles::profileState(app).accessKind, "Odbc");
     EXPECT_EQ(caption(program, "Label002"), "dbuser <SapOdbc>");
     EXPECT_TRUE(program.control("Edit02y").visible);
@@ -126,13 +126,13 @@ TEST(Editor, ShowKeepsTheAccessPathForASapControlLogonWithoutRfcUser) {
     dir.writeLines("JAV.P00", {"Hostname...: sap08", "Cntrl/Java.: X"});
     dir.writeLines("CTL.P00", {"Hostname...: sap09", "xUser......: ctl", "xPassword..: " + block});
     dir.writeLines("RFC.P00", {"Hostname...: sap10", "User.......: basis"});
-    show(program, "JAV.P00");
+    ASSERT_TRUE(show(program, "JAV.P00"));
     EXPECT_TRUE(program.control("RadioJav").checked);
-    show(program, "CTL.P00");
+    ASSERT_TRUE(show(program, "CTL.P00"));
     EXPECT_TRUE(program.control("RadioJav").checked);
     EXPECT_EQ(profiles::profileState(*program.app).accessKind, "Java");
     EXPECT_EQ(caption(program, "Label002"), "ctl <SapJava>");
-    show(program, "RFC.P00");
+    ASSERT_TRUE(show(program, "RFC.P00"));
     EXPECT_TRUE(program.control("RadioRfc").checked);
     EXPECT_EQ(profiles::profileState(*program.app).accessKind, "");
 }
@@ -143,7 +143,7 @@ TEST(Editor, DemoProfileSwitchesTheModeUntilAnotherIsShown) {
     dir.writeLines("PRD.P00", {"Hostname...: sap01"});
     Headless program(dir.path(), {"/SapTarn"});
     app::App& app = *program.app;
-    show(program, "SapDemo.P09");
+    ASSERT_TRUE(show(program, "SapDemo.P09"));
     EXPECT_TRUE(app.ctx.demoActive);
     EXPECT_EQ(app.ctx.modeTag, "SapDemo");
     EXPECT_EQ(caption(program, "Form"), " SAP-Quandrel <Demo>...");
@@ -151,7 +151,7 @@ TEST(Editor, DemoProfileSwitchesTheModeUntilAnotherIsShown) {
     EXPECT_EQ(messages(program),
               std::vector<std::string>{"message: Sorry, Function for Demo not yet supported !"});
 
-    show(program, "PRD.P00");
+    ASSERT_TRUE(show(program, "PRD.P00"));
     EXPECT_FALSE(app.ctx.demoActive);
     EXPECT_EQ(app.ctx.modeTag, "SapTarn");
     EXPECT_EQ(caption(program, "Form"), app.ctx.startCaption);
@@ -170,7 +170,7 @@ TEST(Editor, KeyFiltersAndLimits) {
         {"Edit051", "", "E"},
     };
     for (const auto& [name, typed, kept] : cases) {
-        type(program, name, typed);
+        ASSERT_TRUE(type(program, name, typed));
         EXPECT_EQ(caption(program, name), kept) << name << " " << typed;
     }
     for (const char* name : {"Edit03", "Edit03x", "Edit03y", "Edit92"})
@@ -192,7 +192,7 @@ TEST(Editor, AliasIsRequired) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
     newProfile(*program.app);
-    type(program, "Edit00", "sap01");
+    ASSERT_TRUE(type(program, "Edit00", "sap01"));
     saveEditedProfile(*program.app, true);
     EXPECT_EQ(messages(program), std::vector<std::string>{"message: Alias-Name is required !"});
     EXPECT_EQ(program.control("Label211").colour, ui::Colour::Gray);
@@ -203,8 +203,8 @@ TEST(Editor, SavingKeepsDefinitionLinesInTheirOrder) {
     TempDir dir;
     dir.writeLines("PRD.P00", kOldProfile);
     Headless program(dir.path(), {"/SapTarn"});
-    show(program, "PRD.P00");
-    type(program, "Edit09", "new");
+    ASSERT_TRUE(show(program, "PRD.P00"));
+    ASSERT_TRUE(type(program, "Edit09", "new"));
     ASSERT_TRUE(program.app->win.click("Label211"));
     const auto lines = dir.lines("PRD.P00");
     EXPECT_EQ(
@@ -222,9 +222,9 @@ TEST(Editor, WorkingProfileTakesTheSelectedProfilesDefinitions) {
                                "Cntrl/Wins.: X", "# Ctl1: Alerts", "* Star line", "# Note"});
     Headless program(dir.path(), {"/SapTarn", "/NCo"});
     app::App& app = *program.app;
-    show(program, "PRD.P00");
+    ASSERT_TRUE(show(program, "PRD.P00"));
     ASSERT_TRUE(app.win.click("RadioCtl"));
-    type(program, "Edit03", "pw");
+    ASSERT_TRUE(type(program, "Edit03", "pw"));
     ASSERT_TRUE(writeProfile(app, "Quandrel.Prf"));
     const auto lines = dir.lines("Quandrel.Prf");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Passwort...: pw"), 1);
@@ -239,7 +239,7 @@ TEST(Editor, NewStartsFromAnEmptyRecord) {
                    {"Alias-Name.: PRD.P00", "Hostname...: sap01", "OP-System..: Linux", "# Ctl1: Alerts"});
     Headless program(dir.path(), {"/SapTarn"});
     app::App& app = *program.app;
-    show(program, "PRD.P00");
+    ASSERT_TRUE(show(program, "PRD.P00"));
     newProfile(app);
     EXPECT_EQ(caption(program, "Label005"), "New\n(Profile)");
     EXPECT_EQ(caption(program, "Edit04"), "00");
@@ -263,8 +263,8 @@ TEST(Editor, SaveIfChangedAsksBeforeLeaving) {
     EXPECT_TRUE(saveIfChanged(app));  // nothing shown yet
     EXPECT_TRUE(messages(program).empty());
 
-    show(program, "PRD.P00");
-    type(program, "Edit09", "changed");
+    ASSERT_TRUE(show(program, "PRD.P00"));
+    ASSERT_TRUE(type(program, "Edit09", "changed"));
     EXPECT_FALSE(saveIfChanged(app));
     EXPECT_EQ(messages(program),
               std::vector<std::string>{"ask: Profile PRD.P00 not saved !\r\rSave the Profile now ?"});
@@ -283,8 +283,8 @@ TEST(Editor, SavePromptKeepsThePrtgFormat) {
     TempDir dir;
     dir.writeLines("Main.Prf", {"* Host/IP.........: prtg.local", "* Description.....: old"});
     Headless program(dir.path(), {"/PrtgOrvs"});
-    show(program, "Main.Prf");
-    type(program, "Edit09", "new");
+    ASSERT_TRUE(show(program, "Main.Prf"));
+    ASSERT_TRUE(type(program, "Edit09", "new"));
     program.dialogs.queueAnswer("yes");
     EXPECT_TRUE(saveIfChanged(*program.app));
     EXPECT_EQ(messages(program),
@@ -300,10 +300,10 @@ TEST(Editor, SaveMarkIsClearedByEnteringTheList) {
     TempDir dir;
     dir.writeLines("PRD.P00", {"Hostname...: sap01"});
     Headless program(dir.path(), {"/SapTarn"});
-    show(program, "PRD.P00");
+    ASSERT_TRUE(show(program, "PRD.P00"));
     app::showProfileList(*program.app);
     newProfile(*program.app);
-    type(program, "Edit00", "sap02");
+    ASSERT_TRUE(type(program, "Edit00", "sap02"));
     EXPECT_EQ(caption(program, "Label211"), "Create");
     EXPECT_EQ(program.control("Label211").colour, ui::Colour::Gray);  // until a ping or info run succeeds
 }
@@ -313,8 +313,8 @@ TEST(Editor, SavingFailsWithoutLosingTheOldFile) {
     dir.writeLines("PRD.P00", kOldProfile);
     const std::string before = dir.read("PRD.P00");
     Headless program(dir.path(), {"/SapTarn"});
-    show(program, "PRD.P00");
-    type(program, "Edit09", std::string(32, 'd'));
+    ASSERT_TRUE(show(program, "PRD.P00"));
+    ASSERT_TRUE(type(program, "Edit09", std::string(32, 'd')));
     {
         FileSizeLimit limit(before.size());
         saveEditedProfile(*program.app, false);
@@ -332,8 +332,8 @@ TEST(Editor, SavingIntoADirectoryThatRefusesWrites) {
     dir.writeLines("PRD.P00", kOldProfile);
     const std::string before = dir.read("PRD.P00");
     Headless program(dir.path(), {"/SapTarn"});
-    show(program, "PRD.P00");
-    type(program, "Edit09", "new");
+    ASSERT_TRUE(show(program, "PRD.P00"));
+    ASSERT_TRUE(type(program, "Edit09", "new"));
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
     saveEditedProfile(*program.app, false);
     fs::permissions(dir.path(), fs::perms::owner_all);
@@ -350,8 +350,8 @@ TEST(Editor, CreatingWhereNoFileCanBeIsReported) {
     app::showProfileList(app);
     newProfile(app);
     app.ctx.baseDir = dir / "plain" / "sub";
-    type(program, "Edit00", "sap01");
-    type(program, "Edit01", "PRD");
+    ASSERT_TRUE(type(program, "Edit00", "sap01"));
+    ASSERT_TRUE(type(program, "Edit01", "PRD"));
     saveEditedProfile(app, true);
     EXPECT_EQ(messages(program),
               (std::vector<std::string>{"message: Error at PRD.P00 saving !",
@@ -365,7 +365,7 @@ TEST(Editor, AnAliasCannotLeadOutOfTheDirectory) {
     fs::create_directory(dir / "base");
     Headless program(dir / "base", {"/SapTarn"});
     newProfile(*program.app);
-    type(program, "Edit01", "../PRD");
+    ASSERT_TRUE(type(program, "Edit01", "../PRD"));
     saveEditedProfile(*program.app, true);
     EXPECT_EQ(messages(program),
               (std::vector<std::string>{"message: Error at ../PRD.P00 saving !",
@@ -384,9 +384,9 @@ TEST(Editor, S7ProfileFromSpinsAndTsaps) {
     EXPECT_EQ(caption(program, "Label3431"), "Rack / Slot / Lang...");
     EXPECT_FALSE(program.control("Edit96").visible);
     EXPECT_EQ(caption(program, "Edit02"), "S7 - 300");
-    type(program, "Edit00", "10.0.0.7");
-    type(program, "Edit01", "PLC1");
-    type(program, "Spin051", "2");
+    ASSERT_TRUE(type(program, "Edit00", "10.0.0.7"));
+    ASSERT_TRUE(type(program, "Edit01", "PLC1"));
+    ASSERT_TRUE(type(program, "Spin051", "2"));
     EXPECT_EQ(caption(program, "Label005"), "PLC1\n(.S00.02)");
     EXPECT_EQ(caption(program, "Label002"), "S7 - 300 / 00 / 02");
     ASSERT_TRUE(app.win.click("RadioOp"));
@@ -401,8 +401,8 @@ TEST(Editor, S7ProfileFromSpinsAndTsaps) {
     EXPECT_EQ(caption(program, "Label3431"), "Local / Rem / Lang...");
     EXPECT_TRUE(program.control("Edit96").visible);
     EXPECT_EQ(caption(program, "Label3430"), " LOGO!");
-    type(program, "Edit96", "03.00");
-    type(program, "Edit97", "x1a2.b");
+    ASSERT_TRUE(type(program, "Edit96", "03.00"));
+    ASSERT_TRUE(type(program, "Edit97", "x1a2.b"));
     EXPECT_EQ(caption(program, "Edit97"), "12.");  // digits and dots only
     EXPECT_EQ(caption(program, "Edit04"), "03");
     EXPECT_EQ(caption(program, "Edit05"), "12");
@@ -417,7 +417,7 @@ TEST(Editor, SnmpProfileNamesAndMibCompanion) {
     app::App& app = *program.app;
     ASSERT_TRUE(readProfile(app, "SW1.P05"));  // any extension letter opens the SNMP file
     EXPECT_EQ(caption(program, "Radio03"), "User's");
-    show(program, "SW1.N05");
+    ASSERT_TRUE(show(program, "SW1.N05"));
     EXPECT_EQ(caption(program, "Combo51"), "Unix");
     EXPECT_EQ(caption(program, "Label005"), "SW1\n(.N05)");
     EXPECT_EQ(caption(program, "Label002"), "u / Unix");
@@ -429,12 +429,12 @@ TEST(Editor, CreatingAPrtgServerEndsTheProgram) {
     app::App& app = *program.app;
     app::showProfileList(app);
     newProfile(app);
-    type(program, "Edit00", "prtg.local");
-    type(program, "Edit01", "Main");
+    ASSERT_TRUE(type(program, "Edit00", "prtg.local"));
+    ASSERT_TRUE(type(program, "Edit01", "Main"));
     EXPECT_EQ(caption(program, "Label211"), "Create");
     EXPECT_EQ(program.control("Label211").colour, ui::Colour::Maroon);
     ASSERT_TRUE(app.win.click("Check92"));
-    type(program, "Edit91", "proxyuser");
+    ASSERT_TRUE(type(program, "Edit91", "proxyuser"));
     EXPECT_EQ(caption(program, "Label003"), " / proxyuser / 0");
     ASSERT_TRUE(app.win.click("Check92"));  // off again: proxy fields cleared and locked
     EXPECT_EQ(caption(program, "Edit91"), "");

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/settings.h"
+#include "support/fixtures.h"
 
 namespace q::profiles {
 
@@ -54,36 +55,9 @@ ServerProfile readBack(const std::vector<std::string>& lines) {
 TEST(ProfileFile, SapProfileLinesInTheirOrder) {
     const auto lines = profileLines(sapProfile(), sapContext(), scrambler());
     ASSERT_EQ(lines.size(), 30u);
-    const std::vector<std::string> expected = {"File-Type..: SapTarn-Profile",
-                                               "File-Line..: ---------------",
-                                               "Extcompany.: Quandrel Software",
-                                               "Extproduct.: SapTarn",
-                                               "WEB-Access.: www.quandrel-software.com",
-                                               "Alias-Name.: PRD.P3",
-                                               "Destination: PRD",
-                                               "Client.....: 005",
-                                               "xUser......: ",
-                                               "yUser......: ",
-                                               "User.......: ADMIN",
-                                               "",  // the scrambled password, checked below
-                                               "Language...: EN",
-                                               "Mode.......: R/3",
-                                               "Hostname...: sap01",
-                                               "Sysnr......: 03",
-                                               "Gwhost.....: /H/10.1.1.1/S/3299/H/sap01",
-                                               "Gwservice..: sapgw03",
-                                               "Description: Production",
-                                               "Release....: ",
-                                               "OP-System..: ",
-                                               "DB-System..: Hdb",
-                                               "IP-Addr....: 10.1.1.5",
-                                               "ABAP-Flag..: X",
-                                               "ICMx-Flag..: .",
-                                               "Cntrl/Wins.: .",
-                                               "Cntrl/Rfcx.: X",
-                                               "Cntrl/Java.: .",
-                                               "Cntrl/Hana.: .",
-                                               "Cntrl/Odbc.: ."};
+    const std::vector<std::string> expected = test::fixtureLines("profiles/PRD.P3");
+    ASSERT_EQ(expected.size(), 30u);
+    // The scrambled password depends on the key, so it is checked by unscrambling it.
     for (std::size_t i = 0; i < expected.size(); ++i)
         if (i != 11) {
             EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;

@@ -27,19 +27,23 @@ inline std::vector<std::string> prtgAnswer(const std::vector<std::string>& chann
     return lines;
 }
 
-inline void runWithAnswer(const TempDir& dir, Headless& program, const std::vector<std::string>& answer) {
+[[nodiscard]] inline testing::AssertionResult runWithAnswer(const TempDir& dir, Headless& program,
+                                                            const std::vector<std::string>& answer) {
     installProbe(dir, "SAP CpuUsage.Exe");
     dir.writeLines("Probe.Answer", answer);
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
-    openProfile(program, "PRD.P00");
-    clickRange(program, 1);
-    selectRow(program, "SAP CpuUsage");
-    ASSERT_TRUE(program.app->win.click("Label211"));
-    ASSERT_FALSE(program.control("View07").rows.empty()) << ::testing::PrintToString(paneLines(program));
+    if (auto done = openProfile(program, "PRD.P00"); !done) return done;
+    if (auto done = clickRange(program, 1); !done) return done;
+    if (auto done = selectRow(program, "SAP CpuUsage"); !done) return done;
+    if (auto done = clicked(program, "Label211"); !done) return done;
+    if (program.control("View07").rows.empty())
+        return testing::AssertionFailure()
+               << "no result rows: " << testing::PrintToString(paneLines(program));
+    return testing::AssertionSuccess();
 }
 
-inline void clickBar(Headless& program, int number) {
-    ASSERT_TRUE(program.app->win.click("Label" + std::to_string(number)));
+[[nodiscard]] inline testing::AssertionResult clickBar(Headless& program, int number) {
+    return clicked(program, "Label" + std::to_string(number));
 }
 
 // "caption colour hint" of a bar button.

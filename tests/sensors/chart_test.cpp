@@ -8,8 +8,8 @@
 
 #include "answered_run.h"
 #include "app/bars.h"
-#include "sensors/chart_state.h"
 #include "sensors/run_state.h"
+#include "sensors/chart_state.h"
 
 namespace q::sensors::test {
 
@@ -117,9 +117,9 @@ TEST(ChartColours, StatePictureWinsOverColourName) {
 TEST(Chart, BarChartShowsOnlyTheFirstRowsUnit) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    runWithAnswer(dir, program, kMixedUnits);
+    ASSERT_TRUE(runWithAnswer(dir, program, kMixedUnits));
     app::setBarButton(*program.app, 241, "Sensor", "", ui::Colour::Maroon);
-    clickBar(program, 231);
+    ASSERT_TRUE(clickBar(program, 231));
 
     const ui::Control& chart = chartOf(program);
     EXPECT_EQ(chart.caption, "SAP CpuUsage (%)");
@@ -136,21 +136,21 @@ TEST(Chart, BarChartShowsOnlyTheFirstRowsUnit) {
     EXPECT_EQ(barWithHint(program, 241), "Items maroon Sorting by the Item-Lines...");
     EXPECT_EQ(barWithHint(program, 251), "Value maroon Sorting by the Values...");
 
-    clickBar(program, 221);
+    ASSERT_TRUE(clickBar(program, 221));
     EXPECT_TRUE(chartOf(program).legend);
-    clickBar(program, 221);
+    ASSERT_TRUE(clickBar(program, 221));
     EXPECT_FALSE(chartOf(program).legend);
 }
 
 TEST(Chart, ChosenChannelsOfTheFirstSelectedUnit) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    runWithAnswer(dir, program, kMixedUnits);
+    ASSERT_TRUE(runWithAnswer(dir, program, kMixedUnits));
     ASSERT_TRUE(program.app->win.selectRows("View07", {0, 1, 2, 3}));
     EXPECT_EQ(sensors::chartState(*program.app).chosenChannels, "0 1 3");
     EXPECT_EQ(sensors::chartState(*program.app).chosenUnit, "%");
     EXPECT_EQ(bar(program, 241), "Monit gray");
-    clickBar(program, 231);
+    ASSERT_TRUE(clickBar(program, 231));
 
     const ui::Control& chart = chartOf(program);
     EXPECT_EQ(chart.caption, "CpuUsage / (%)");
@@ -173,12 +173,12 @@ TEST(Chart, ChosenChannelsOfTheFirstSelectedUnit) {
 TEST(Chart, OneChosenRowReplacesTheChoiceAndShortIntervalsLabelSeconds) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn", "/NoDll", "/Delay=30"});
-    runWithAnswer(dir, program, kMixedUnits);
+    ASSERT_TRUE(runWithAnswer(dir, program, kMixedUnits));
     ASSERT_TRUE(program.app->win.selectRows("View07", {0, 1}));
     ASSERT_TRUE(program.app->win.selectRows("View07", {2}));
     EXPECT_EQ(sensors::chartState(*program.app).chosenChannels, "2");
     EXPECT_EQ(sensors::chartState(*program.app).chosenUnit, "mSec");
-    clickBar(program, 231);
+    ASSERT_TRUE(clickBar(program, 231));
     EXPECT_EQ(chartOf(program).caption, "CpuUsage / (mSec)");
     EXPECT_EQ(points(program), Lines{"30:45 35 default"});
     EXPECT_FALSE(chartOf(program).legend);
@@ -190,21 +190,21 @@ TEST(Chart, OneChosenRowReplacesTheChoiceAndShortIntervalsLabelSeconds) {
 TEST(Chart, SecondValueSortReversesAndStateResultsKeepColour) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    runWithAnswer(dir, program, kStates);
-    clickBar(program, 231);
+    ASSERT_TRUE(runWithAnswer(dir, program, kStates));
+    ASSERT_TRUE(clickBar(program, 231));
     EXPECT_EQ(points(program), (Lines{"Disk C 30 yellow", "Disk D 10 lime", "Disk E 20 red"}));
 
-    clickBar(program, 251);
+    ASSERT_TRUE(clickBar(program, 251));
     EXPECT_EQ(rowNames(program), (Lines{"Disk D", "Disk E", "Disk C"}));
     EXPECT_EQ(points(program), (Lines{"Disk D 10 lime", "Disk E 20 red", "Disk C 30 yellow"}));
     EXPECT_EQ(barWithHint(program, 231), "Color maroon Sorting by the Color-States...");
-    clickBar(program, 251);
+    ASSERT_TRUE(clickBar(program, 251));
     EXPECT_EQ(rowNames(program), (Lines{"Disk C", "Disk E", "Disk D"}));
 
-    clickBar(program, 231);
+    ASSERT_TRUE(clickBar(program, 231));
     EXPECT_EQ(rowNames(program), (Lines{"Disk D", "Disk C", "Disk E"}));
     EXPECT_EQ(barWithHint(program, 231), "Color maroon Sorting by States...");
-    clickBar(program, 241);
+    ASSERT_TRUE(clickBar(program, 241));
     EXPECT_EQ(rowNames(program), (Lines{"Disk C", "Disk D", "Disk E"}));
     EXPECT_EQ(barWithHint(program, 231), "Color maroon Sorting by the Color-States...");
     EXPECT_TRUE(program.control("MessagePane").visible);
@@ -213,10 +213,10 @@ TEST(Chart, SecondValueSortReversesAndStateResultsKeepColour) {
 TEST(Chart, SortingKeepsTheLegendAsItWas) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    runWithAnswer(dir, program, kMixedUnits);
-    clickBar(program, 231);
-    clickBar(program, 221);
-    clickBar(program, 241);
+    ASSERT_TRUE(runWithAnswer(dir, program, kMixedUnits));
+    ASSERT_TRUE(clickBar(program, 231));
+    ASSERT_TRUE(clickBar(program, 221));
+    ASSERT_TRUE(clickBar(program, 241));
     EXPECT_TRUE(chartOf(program).legend);
     EXPECT_EQ(bar(program, 231), "Monit maroon");  // no state digits: no colour sort
 }
@@ -224,17 +224,17 @@ TEST(Chart, SortingKeepsTheLegendAsItWas) {
 TEST(Chart, ClosingGivesBackTheSavedCaptions) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    runWithAnswer(dir, program, kMixedUnits);
+    ASSERT_TRUE(runWithAnswer(dir, program, kMixedUnits));
     app::setBarButton(*program.app, 241, "Sensor", "Define a new Monitoring-Sensor(1)...",
                       ui::Colour::Maroon);
     ASSERT_EQ(bar(program, 251), "Trace gray");
     app::setBarButton(*program.app, 251, "Trace", "View the assigned Trace-File", ui::Colour::Maroon);
-    clickBar(program, 231);
-    clickBar(program, 251);  // a sort relabels 241 and 251 in between
+    ASSERT_TRUE(clickBar(program, 231));
+    ASSERT_TRUE(clickBar(program, 251));  // a sort relabels 241 and 251 in between
     ui::Control& timer = program.control("Timer2");
     timer.enabled = true;
     timer.tag = 3;
-    clickBar(program, 211);
+    ASSERT_TRUE(clickBar(program, 211));
 
     EXPECT_FALSE(program.control(kChartPanel).visible);
     EXPECT_TRUE(program.control("View07").visible);
@@ -247,7 +247,7 @@ TEST(Chart, ClosingGivesBackTheSavedCaptions) {
     EXPECT_EQ(bar(program, 211), "Done maroon");
 
     // The next "Done" closes the result screen itself.
-    clickBar(program, 211);
+    ASSERT_TRUE(clickBar(program, 211));
     EXPECT_EQ(bar(program, 211), "Exec maroon");
     EXPECT_TRUE(program.control("View02").visible);
 }
@@ -255,11 +255,11 @@ TEST(Chart, ClosingGivesBackTheSavedCaptions) {
 TEST(Chart, ClosingWithoutSavedCaptionsLeavesThemInactive) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    runWithAnswer(dir, program, kMixedUnits);
+    ASSERT_TRUE(runWithAnswer(dir, program, kMixedUnits));
     app::setBarButton(*program.app, 241, "Sensor", "", ui::Colour::Gray);
-    clickBar(program, 231);
+    ASSERT_TRUE(clickBar(program, 231));
     EXPECT_EQ(sensors::chartState(*program.app).savedCaptions, "");
-    clickBar(program, 211);
+    ASSERT_TRUE(clickBar(program, 211));
     EXPECT_EQ(bar(program, 241), "Items gray");
     EXPECT_EQ(bar(program, 251), "Value gray");
 }
@@ -267,27 +267,27 @@ TEST(Chart, ClosingWithoutSavedCaptionsLeavesThemInactive) {
 TEST(Chart, ANewResultAndANewSensorForgetTheChoices) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    runWithAnswer(dir, program, kMixedUnits);
+    ASSERT_TRUE(runWithAnswer(dir, program, kMixedUnits));
     app::setBarButton(*program.app, 241, "Sensor", "", ui::Colour::Maroon);
-    clickBar(program, 231);
+    ASSERT_TRUE(clickBar(program, 231));
     ASSERT_EQ(sensors::chartState(*program.app).savedCaptions, "Sensor");
-    clickBar(program, 211);  // closes the chart
-    clickBar(program, 211);  // closes the result screen
-    clickBar(program, 211);  // runs again
+    ASSERT_TRUE(clickBar(program, 211));  // closes the chart
+    ASSERT_TRUE(clickBar(program, 211));  // closes the result screen
+    ASSERT_TRUE(clickBar(program, 211));  // runs again
     EXPECT_EQ(sensors::chartState(*program.app).savedCaptions, "");
 
     ASSERT_TRUE(program.app->win.selectRows("View07", {0, 1}));
     ASSERT_EQ(sensors::chartState(*program.app).chosenChannels, "0 1");
-    selectRow(program, "SAP CpuUsage");
+    ASSERT_TRUE(selectRow(program, "SAP CpuUsage"));
     EXPECT_EQ(sensors::chartState(*program.app).chosenChannels, "");
 }
 
 TEST(Chart, ValuesThatAreNoNumberKeepTheirBarAtZero) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    runWithAnswer(dir, program,
-                  prtgAnswer({channel("Bad", "n/a", "PerCent"), channel("Good", "5", "PerCent")}));
-    clickBar(program, 231);
+    ASSERT_TRUE(runWithAnswer(
+        dir, program, prtgAnswer({channel("Bad", "n/a", "PerCent"), channel("Good", "5", "PerCent")})));
+    ASSERT_TRUE(clickBar(program, 231));
     EXPECT_EQ(chartOf(program).caption, "SAP CpuUsage (Error)");
     EXPECT_EQ(points(program), (Lines{"Bad 0 lime"}));
 }

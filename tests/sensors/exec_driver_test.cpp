@@ -19,7 +19,7 @@ int sensorIndex(const TempDir& dir, const Lines& arguments, int range, const std
     app::showProfileList(*program.app);
     EXPECT_TRUE(program.app->win.selectRows("View01", {0}));
     EXPECT_TRUE(program.app->win.click("Label121"));
-    clickRange(program, range);
+    EXPECT_TRUE(clickRange(program, range));
     return rowIndex(program, caption, occurrence);
 }
 

@@ -22,15 +22,16 @@ using Lines = std::vector<std::string>;
 const std::vector<std::string> kRfcSwitches = {"/SapTarn", "/NoDll"};
 
 // PRD.P00 open on the command screen, the range clicked and the sensor selected.
-void openRfcSensor(TempDir& dir, Headless& program, int range, const std::string& sensor) {
+[[nodiscard]] testing::AssertionResult openRfcSensor(TempDir& dir, Headless& program, int range,
+                                                     const std::string& sensor) {
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
-    openProfile(program, "PRD.P00");
-    clickRange(program, range);
-    selectRow(program, sensor);
+    if (auto done = openProfile(program, "PRD.P00"); !done) return done;
+    if (auto done = clickRange(program, range); !done) return done;
+    return selectRow(program, sensor);
 }
 
-void clickExec(Headless& program) {
-    ASSERT_TRUE(program.app->win.click("Label211"));
+[[nodiscard]] testing::AssertionResult clickExec(Headless& program) {
+    return clicked(program, "Label211");
 }
 
 }  // namespace
@@ -39,9 +40,9 @@ TEST(Exec, SampleParameterPassesItsFirstWord) {
     TempDir dir;
     installProbe(dir, "SAP DiskUsage.Exe");
     Headless program(dir.path(), kRfcSwitches, wallClock());
-    openRfcSensor(dir, program, 1, "SAP DiskUsage");
+    ASSERT_TRUE(openRfcSensor(dir, program, 1, "SAP DiskUsage"));
     ASSERT_TRUE(program.app->win.pickItem("Combo01", 2));
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
 
     const Lines log = probeLog(dir);
     ASSERT_EQ(log.size(), 8u) << ::testing::PrintToString(log);
@@ -72,8 +73,8 @@ TEST(Exec, WithoutParametersOnlyTheProfileWordAndTheStamp) {
     TempDir dir;
     installProbe(dir, "SAP CpuUsage.Exe");
     Headless program(dir.path(), kRfcSwitches, wallClock());
-    openRfcSensor(dir, program, 1, "SAP CpuUsage");
-    clickExec(program);
+    ASSERT_TRUE(openRfcSensor(dir, program, 1, "SAP CpuUsage"));
+    ASSERT_TRUE(clickExec(program));
     const Lines arguments = probeArguments(dir);
     ASSERT_EQ(arguments.size(), 2u);
     EXPECT_EQ(arguments[0], "Quandrel.Prf");
@@ -84,10 +85,10 @@ TEST(Exec, ShellCharactersReachTheProgramAsOneArgument) {
     TempDir dir;
     installProbe(dir, "SAP DiskUsage.Exe");
     Headless program(dir.path(), kRfcSwitches, wallClock());
-    openRfcSensor(dir, program, 1, "SAP DiskUsage");
+    ASSERT_TRUE(openRfcSensor(dir, program, 1, "SAP DiskUsage"));
     const std::string parameter = "Disk=$(touch${IFS}pwned);x|y>z&w\"q'`touch${IFS}tick`";
     ASSERT_TRUE(program.app->win.typeText("Combo01", " " + parameter));
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     const Lines arguments = probeArguments(dir);
     ASSERT_EQ(arguments.size(), 3u);
     EXPECT_EQ(arguments[1], parameter);
@@ -99,12 +100,12 @@ TEST(Exec, ControlProfileBuiltInWordWithItsOptions) {
     installProbe(dir, "SAP SapCtrl.Exe");
     Headless program(dir.path(), kRfcSwitches, wallClock());
     dir.writeLines("CTL.P00", controlProfile(program.app->scrambler(), {"Cntrl/Wins.: X"}));
-    openProfile(program, "CTL.P00");
-    clickRange(program, 2);
-    selectRow(program, "Ctrl SystemLog");
+    ASSERT_TRUE(openProfile(program, "CTL.P00"));
+    ASSERT_TRUE(clickRange(program, 2));
+    ASSERT_TRUE(selectRow(program, "Ctrl SystemLog"));
     ASSERT_TRUE(program.app->win.pickItem("Combo01", 1));
     ASSERT_EQ(parameterText(*program.app), " /Now-10 /Scan=Basis");
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     const Lines arguments = probeArguments(dir);
     ASSERT_EQ(arguments.size(), 3u);
     EXPECT_EQ(arguments[0], "Quandrel.Prf");
@@ -121,11 +122,11 @@ TEST(Exec, SnmpObjectIdentifierIsFilledIn) {
     Headless program(dir.path(), {"/SnmpTarn"}, wallClock());
     dir.writeLines("DEV.N01",
                    {"Hostname...: unix4", "Sysnr......: 01", "Device.....: Unix", "Object.....: 311"});
-    openProfile(program, "DEV.N01");
-    clickRange(program, 1);
-    selectRow(program, "Snmp SysEntries");
+    ASSERT_TRUE(openProfile(program, "DEV.N01"));
+    ASSERT_TRUE(clickRange(program, 1));
+    ASSERT_TRUE(selectRow(program, "Snmp SysEntries"));
     ASSERT_TRUE(program.app->win.pickItem("Combo01", 1));
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     const Lines arguments = probeArguments(dir);
     ASSERT_EQ(arguments.size(), 3u);
     EXPECT_EQ(arguments[1], "Mib=1.3.6.1.4.1.311.1.1.0");
@@ -135,8 +136,8 @@ TEST(Exec, KeepLeavesTheRunProfileAndTheOutput) {
     TempDir dir;
     installProbe(dir, "SAP CpuUsage.Exe");
     Headless program(dir.path(), {"/SapTarn", "/NoDll", "/Keep"}, wallClock());
-    openRfcSensor(dir, program, 1, "SAP CpuUsage");
-    clickExec(program);
+    ASSERT_TRUE(openRfcSensor(dir, program, 1, "SAP CpuUsage"));
+    ASSERT_TRUE(clickExec(program));
     EXPECT_TRUE(dir.exists("Quandrel.Prf"));
     EXPECT_NE(dir.read("Quandrel.Wxx").find("<Channel>Probe</Channel>"), std::string::npos);
 }
@@ -146,9 +147,9 @@ TEST(Exec, ProgramEndedBySignalIsReportedNotShown) {
     installProbe(dir, "SAP CpuUsage.Exe");
     dir.write("Probe.Signal", "");
     Headless program(dir.path(), kRfcSwitches, wallClock());
-    openRfcSensor(dir, program, 1, "SAP CpuUsage");
+    ASSERT_TRUE(openRfcSensor(dir, program, 1, "SAP CpuUsage"));
     program.shown();
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     EXPECT_EQ(program.shown(), Lines{"message: Error - Processing Error occured..."});
     EXPECT_EQ(paneLines(program), (Lines{" * Error - Processing Error occured...",
                                          " * Error - SAP CpuUsage.Exe was ended by signal 9"}));
@@ -162,9 +163,9 @@ TEST(Exec, ProgramThatCannotStartIsReported) {
     TempDir dir;
     dir.write("SAP CpuUsage.Exe", "not a program");  // no execute permission
     Headless program(dir.path(), kRfcSwitches, wallClock());
-    openRfcSensor(dir, program, 1, "SAP CpuUsage");
+    ASSERT_TRUE(openRfcSensor(dir, program, 1, "SAP CpuUsage"));
     program.shown();
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     EXPECT_EQ(program.shown(), Lines{"message: Error - Processing Error occured..."});
     ASSERT_EQ(paneLines(program).size(), 2u);
     EXPECT_TRUE(paneLines(program)[1].starts_with(" * Error - cannot start ")) << paneLines(program)[1];
@@ -175,10 +176,10 @@ TEST(Exec, MissingProgramIsNamed) {
     TempDir dir;
     installProbe(dir, "SAP CpuUsage.Exe");
     Headless program(dir.path(), kRfcSwitches, wallClock());
-    openRfcSensor(dir, program, 1, "SAP CpuUsage");
+    ASSERT_TRUE(openRfcSensor(dir, program, 1, "SAP CpuUsage"));
     ASSERT_TRUE(program.app->win.editRow("View03", 0, "SAP MyUsage"));
     program.shown();
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     EXPECT_EQ(program.shown(), Lines{"message: File \"SAP MyUsage.Exe\" is missing !"});
     EXPECT_TRUE(probeLog(dir).empty());
 }
@@ -189,8 +190,8 @@ TEST(Exec, ErrorAnswerShowsItsTextInRed) {
     dir.writeLines("Probe.Answer", {"<Prtg>", "<Error>1</Error>",
                                     "<Text>Error RFC logon failed (user locked)</Text>", "</Prtg>"});
     Headless program(dir.path(), kRfcSwitches, wallClock());
-    openRfcSensor(dir, program, 1, "SAP CpuUsage");
-    clickExec(program);
+    ASSERT_TRUE(openRfcSensor(dir, program, 1, "SAP CpuUsage"));
+    ASSERT_TRUE(clickExec(program));
     EXPECT_EQ(paneLines(program), Lines{" Error RFC logon failed (user locked)"});
     EXPECT_EQ(program.control("MessagePane").colour, ui::Colour::Red);
     EXPECT_EQ(program.control("Exec").hint, " Error RFC logon failed (user locked)");
@@ -202,13 +203,13 @@ TEST(Exec, ParametersThatGaveResultsJoinTheBox) {
     TempDir dir;
     installProbe(dir, "SAP DiskUsage.Exe");
     Headless program(dir.path(), kRfcSwitches, wallClock());
-    openRfcSensor(dir, program, 1, "SAP DiskUsage");
+    ASSERT_TRUE(openRfcSensor(dir, program, 1, "SAP DiskUsage"));
     ASSERT_TRUE(program.app->win.typeText("Combo01", " Disk=C"));
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     ASSERT_TRUE(program.app->win.typeText("Combo01", " Disk=D"));
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     ASSERT_TRUE(program.app->win.typeText("Combo01", " Disk=C"));
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     EXPECT_EQ(program.control("Combo01").items,
               (Lines{" *", " Disk=", " Disk=DM-1 (Sample)", " *", " Disk=C", " Disk=D"}));
 }
@@ -218,8 +219,8 @@ TEST(Exec, DoubleClickOnASensorRowRunsIt) {
     installProbe(dir, "SAP CpuUsage.Exe");
     Headless program(dir.path(), kRfcSwitches, wallClock());
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
-    openProfile(program, "PRD.P00");
-    clickRange(program, 1);
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
+    ASSERT_TRUE(clickRange(program, 1));
     ASSERT_TRUE(program.app->win.doubleClick("View02", rowIndex(program, "SAP CpuUsage")));
     EXPECT_EQ(probeArguments(dir).size(), 2u);
     EXPECT_EQ(captions(program, "View07"), Lines{"Chn.01:"});
@@ -229,9 +230,9 @@ TEST(Exec, ExecSwitchShowsTheCallFirst) {
     TempDir dir;
     installProbe(dir, "SAP CpuUsage.Exe");
     Headless program(dir.path(), {"/SapTarn", "/NoDll", "/Exec"}, wallClock());
-    openRfcSensor(dir, program, 1, "SAP CpuUsage");
+    ASSERT_TRUE(openRfcSensor(dir, program, 1, "SAP CpuUsage"));
     program.shown();
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     const Lines shown = program.shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].starts_with("message: Cmd=\"SAP CpuUsage.Exe\" Quandrel.Prf #")) << shown[0];
@@ -246,13 +247,13 @@ TEST(Exec, HtmlParameterFetchesThePage) {
     Headless program(dir.path(), {"/SnmpTarn"}, wallClock());
     dir.writeLines("DEV.N01", {"Hostname...: unix4", "Sysnr......: 01", "Device.....: Unix"});
     installProbe(dir, "Snmp SysEntries.Exe");
-    openProfile(program, "DEV.N01");
-    clickRange(program, 1);
-    selectRow(program, "Snmp SysEntries");
+    ASSERT_TRUE(openProfile(program, "DEV.N01"));
+    ASSERT_TRUE(clickRange(program, 1));
+    ASSERT_TRUE(selectRow(program, "Snmp SysEntries"));
     const std::string address = server.url("/page");
     ASSERT_TRUE(program.app->win.typeText("Combo01", " Html=" + address));
     program.shown();
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     const fs::path file = dir / "Quandrel.Htx";
     EXPECT_EQ(program.shown(),
               Lines{"message: Html successfully!\r\n\r\n-> " + address + "\r\n\r\n-> File=" + file.string()});
@@ -263,7 +264,7 @@ TEST(Exec, HtmlParameterFetchesThePage) {
     EXPECT_TRUE(probeLog(dir).empty());
 
     ASSERT_TRUE(program.app->win.typeText("Combo01", " Html=" + server.url("/missing")));
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     EXPECT_EQ(program.shown(), Lines{"message: Sorry, no Access!"});
     EXPECT_TRUE(program.control("Panel01").visible);
 }
@@ -276,9 +277,9 @@ TEST(Exec, DeveloperTestModeCopiesACannedAnswer) {
     dir.writeLines("TmeStmp.Txt", {"<Prtg>", "<Text>Canned (answer)</Text>",
                                    "<Result><Channel>Canned</Channel><Value>3</Value></Result>", "</Prtg>"});
     Headless program(dir.path(), kRfcSwitches, wallClock());
-    openRfcSensor(dir, program, 1, "SAP CpuUsage");
+    ASSERT_TRUE(openRfcSensor(dir, program, 1, "SAP CpuUsage"));
     program.shown();
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     EXPECT_EQ(program.shown(), Lines{"message: Copied \"TmeStmp.Txt\"  to Quandrel.Wxx"});
     EXPECT_TRUE(probeLog(dir).empty());
     EXPECT_EQ(program.control("View07").rows.at(0).subItems[0], "Canned");
@@ -290,14 +291,14 @@ TEST(Exec, EditedSqlStatementTravelsInItsFile) {
     installProbe(dir, "SAP SapOdbc.Exe");
     Headless program(dir.path(), kRfcSwitches, wallClock());
     dir.writeLines("CTL.P00", controlProfile(program.app->scrambler(), {"Cntrl/Hana.: X", "Cntrl/Odbc.: X"}));
-    openProfile(program, "CTL.P00");
-    clickRange(program, 4);
-    selectRow(program, "Odbc ShowData");
+    ASSERT_TRUE(openProfile(program, "CTL.P00"));
+    ASSERT_TRUE(clickRange(program, 4));
+    ASSERT_TRUE(selectRow(program, "Odbc ShowData"));
     ASSERT_TRUE(program.app->win.pickItem("Combo01", 0));
     ASSERT_TRUE(program.app->win.click("Label231"));
     ASSERT_TRUE(program.app->win.typeText("Sql01", " Select Host from Sys.M_System_Overview "));
     ASSERT_EQ(sqlState(*program.app), kSqlEdited);
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     const Lines arguments = probeArguments(dir);
     ASSERT_EQ(arguments.size(), 3u);
     EXPECT_EQ(arguments[1], "ShowData,!SapSql!Sys.M_System_Overview");
@@ -310,8 +311,8 @@ TEST(Exec, ProfileChosenInTheDropDownIsRunAgainst) {
     dir.writeLines("QAS.P10", {"Alias-Name.: QAS.P10", "Destination: QAS", "Hostname...: sap02",
                                "Sysnr......: 10", "Cntrl/Rfcx.: X"});
     Headless program(dir.path(), kRfcSwitches, wallClock());
-    openRfcSensor(dir, program, 1, "SAP CpuUsage");
-    clickExec(program);
+    ASSERT_TRUE(openRfcSensor(dir, program, 1, "SAP CpuUsage"));
+    ASSERT_TRUE(clickExec(program));
     ASSERT_TRUE(program.control("Combo02").visible);
     EXPECT_EQ(program.control("Combo02").caption, " PRD.P00");
     fillProfileDropDown(*program.app);
@@ -319,7 +320,7 @@ TEST(Exec, ProfileChosenInTheDropDownIsRunAgainst) {
     const auto qas = std::find(choices.begin(), choices.end(), " QAS.P10");
     ASSERT_NE(qas, choices.end());
     ASSERT_TRUE(program.app->win.pickItem("Combo02", static_cast<int>(qas - choices.begin())));
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     const Lines log = probeLog(dir);
     EXPECT_EQ(std::count(log.begin(), log.end(), "alias=PRD.P00"), 1);
     EXPECT_EQ(log[log.size() - 2], "alias=QAS.P10");

@@ -9,8 +9,8 @@
 
 #include "answered_run.h"
 #include "app/bars.h"
-#include "profiles/profile_state.h"
 #include "sensors/run_state.h"
+#include "profiles/profile_state.h"
 
 namespace q::sensors::test {
 
@@ -21,11 +21,12 @@ using Lines = std::vector<std::string>;
 constexpr const char* kNowhere = "quandrel..invalid";
 
 // PRD.P00 open in the editor with this host and router.
-void openWith(const TempDir& dir, Headless& program, const std::string& host, const std::string& router) {
+[[nodiscard]] testing::AssertionResult openWith(const TempDir& dir, Headless& program,
+                                                const std::string& host, const std::string& router) {
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
-    openProfile(program, "PRD.P00");
-    ASSERT_TRUE(program.app->win.typeText("Edit00", host));
-    ASSERT_TRUE(program.app->win.typeText("Edit06", router));
+    if (auto done = openProfile(program, "PRD.P00"); !done) return done;
+    if (auto done = typed(program, "Edit00", host); !done) return done;
+    return typed(program, "Edit06", router);
 }
 
 std::string verdict(Headless& program) {
@@ -76,9 +77,9 @@ TEST(Ping, FirstRouterHopAnswers) {
     TempDir dir;
     dir.writeLines("Dev_Rfc.Trc", {"10:00:00 TRC old failure"});
     Headless program(dir.path(), kRfcSwitches);
-    openWith(dir, program, kNowhere, "/H/127.0.0.2/S/3299/H/sapsrv");
+    ASSERT_TRUE(openWith(dir, program, kNowhere, "/H/127.0.0.2/S/3299/H/sapsrv"));
     sensors::runState(*program.app).loginConfirmed = true;
-    clickBar(program, 221);
+    ASSERT_TRUE(clickBar(program, 221));
 
     EXPECT_EQ(verdict(program), "Ping was successfully... | 21");
     EXPECT_NE(program.control("Exec").hint.find(" -- 127.0.0.2 > Quandrel.Wrk"), std::string::npos)
@@ -105,7 +106,7 @@ TEST(Ping, FirstRouterHopAnswers) {
     EXPECT_EQ(program.control("Label003").caption, "PRD / 00 / IP=");
     EXPECT_EQ(program.control("Label211").caption, "Save");
 
-    clickBar(program, 221);
+    ASSERT_TRUE(clickBar(program, 221));
     EXPECT_TRUE(program.control("Panel034").visible);
     EXPECT_FALSE(program.control("MessagePane").visible);
     EXPECT_EQ(bar(program, 221), " Ping maroon");
@@ -114,8 +115,8 @@ TEST(Ping, FirstRouterHopAnswers) {
 TEST(Ping, WithoutRouterTheHostIsPinged) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    openWith(dir, program, "127.0.0.1", "");
-    clickBar(program, 221);
+    ASSERT_TRUE(openWith(dir, program, "127.0.0.1", ""));
+    ASSERT_TRUE(clickBar(program, 221));
     EXPECT_EQ(verdict(program), "Ping was successfully... | 21");
     EXPECT_NE(program.control("Exec").hint.find(" -- 127.0.0.1 > "), std::string::npos);
 }
@@ -123,8 +124,8 @@ TEST(Ping, WithoutRouterTheHostIsPinged) {
 TEST(Ping, ANameThatDoesNotResolveFails) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    openWith(dir, program, kNowhere, "");
-    clickBar(program, 221);
+    ASSERT_TRUE(openWith(dir, program, kNowhere, ""));
+    ASSERT_TRUE(clickBar(program, 221));
     EXPECT_EQ(verdict(program), "Ping failed... (Please check resulting, perhaps it may be OK) | 49");
     EXPECT_EQ(bar(program, 221), "Done maroon");
 }
@@ -133,8 +134,8 @@ TEST(Ping, PlaceholdersInTheHostAreExpanded) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
     program.app->ctx.computerName = "127.0.0.3";
-    openWith(dir, program, "%Host", "");
-    clickBar(program, 221);
+    ASSERT_TRUE(openWith(dir, program, "%Host", ""));
+    ASSERT_TRUE(clickBar(program, 221));
     EXPECT_NE(program.control("Exec").hint.find(" -- 127.0.0.3 > "), std::string::npos);
     EXPECT_EQ(verdict(program), "Ping was successfully... | 21");
 }
@@ -143,10 +144,10 @@ TEST(Ping, WithoutThePingProgramNoResultIsReported) {
     TempDir dir;
     TempDir emptyPath;
     Headless program(dir.path(), kRfcSwitches);
-    openWith(dir, program, "127.0.0.1", "");
+    ASSERT_TRUE(openWith(dir, program, "127.0.0.1", ""));
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", emptyPath.path().c_str(), 1);
-    clickBar(program, 221);
+    ASSERT_TRUE(clickBar(program, 221));
     setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(program.shown(), Lines{"message: Error - Processing Error occured..."});
     EXPECT_EQ(paneLines(program),

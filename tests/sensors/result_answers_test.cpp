@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fixtures.h"
 #include "ui/images.h"
 
 namespace q::sensors::test {
@@ -35,17 +36,7 @@ ui::ListRow row(const std::string& name, const std::string& value, const std::st
 }  // namespace
 
 TEST(PrtgAnswer, ChannelsUnitsAndTitle) {
-    const Answer answer = readPrtgAnswer(
-        {"<Prtg>", "  <Text>SAP CpuUsage (CPU-Usages: Total, User, System)</Text>",
-         "<Result><Channel>CPU Total</Channel><Value>37</Value>", "<Unit>PerCent</Unit></Result>",
-         "<Result><Channel>RESPONSE_TIME</Channel><Value>1500</Value>"
-         "<Unit>TimeResponse</Unit></Result>",
-         "<Result><Channel>users</Channel><Value>0.5</Value>"
-         "<Unit>Custom</Unit><CustomUnit>SESSIONS</CustomUnit></Result>",
-         "<Result><Channel>Disk</Channel><Value>7</Value>"
-         "<CustomUnit>PerCent</CustomUnit><VolumeSize>MegaByte</VolumeSize></Result>",
-         "</Prtg>"},
-        prtgSetting());
+    const Answer answer = readPrtgAnswer(q::test::fixtureLines("sensors/sap_cpuusage.prtg"), prtgSetting());
     EXPECT_EQ(shown(answer.rows),
               (Lines{"Chn.01:|41|CPU Total|37|%|.", "Chn.02:|41|Response_Time|1.500|mSec|.",
                      "Chn.03:|41|Users|.5|Sessions|.", "Chn.04:|41|Disk|7|MegaByte|."}));
@@ -163,11 +154,7 @@ TEST(WhatsUpAnswer, StateLinesAndContextLines) {
 
 TEST(ServerChannels, ValuesUnitsAndNumberStyle) {
     const ServerChannels channels =
-        readServerChannels({"<item>", "<name>Ping Time</name>", "<lastvalue>12 TimeResponse</lastvalue>",
-                            "<lastvalue_raw>12.0000</lastvalue_raw>", "", "<name_raw>state</name_raw>",
-                            "<lastvalue>Up</lastvalue>", "<lastvalue_raw>1</lastvalue_raw>",
-                            "<name>Disk</name>", "<lastvalue>1.25 PerCent</lastvalue>",
-                            "<lastvalue_raw>1.2500</lastvalue_raw>", "<name>Last</name>"});
+        readServerChannels(q::test::fixtureLines("sensors/prtg_server_channels.xml"));
     EXPECT_EQ(shown(channels.rows),
               (Lines{"Chn.01:|29|Ping Time|12|mSec|clLime", "Chn.02:|29|State|0|Up|clYellow",
                      "Chn.03:|29|Disk|1.25|%|clAqua", "Chn.04:|29|Last|0|#|clFuchsia"}));

@@ -115,8 +115,8 @@ TEST(ResultViewsDriver, DataViewWithoutSeparatorHasNoData) {
     int row = -1;
     {
         Headless program(dir.path(), {"/SapTarn"});
-        openProfile(program, "CTL.P00");
-        clickRange(program, 2);
+        ASSERT_TRUE(openProfile(program, "CTL.P00"));
+        ASSERT_TRUE(clickRange(program, 2));
         row = rowIndex(program, "Ctrl SystemLog");
     }
     const std::string out = runDriver(dir.path(),

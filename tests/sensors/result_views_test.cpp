@@ -22,14 +22,14 @@ std::string dashes(std::size_t count) {
 }
 
 // CTL.P00 (SapControl) open and "Ctrl SystemLog" run with the probe's answer.
-void runControlSensor(const TempDir& dir, Headless& program) {
+[[nodiscard]] testing::AssertionResult runControlSensor(const TempDir& dir, Headless& program) {
     installProbe(dir, "SAP SapCtrl.Exe");
     dir.writeLines("Probe.Answer", kAnswer);
     dir.writeLines("CTL.P00", controlProfile(program.app->scrambler(), {"Cntrl/Wins.: X"}));
-    openProfile(program, "CTL.P00");
-    clickRange(program, 2);
-    selectRow(program, "Ctrl SystemLog");
-    clickBar(program, 211);
+    if (auto done = openProfile(program, "CTL.P00"); !done) return done;
+    if (auto done = clickRange(program, 2); !done) return done;
+    if (auto done = selectRow(program, "Ctrl SystemLog"); !done) return done;
+    return clickBar(program, 211);
 }
 
 }  // namespace
@@ -98,14 +98,14 @@ TEST(RawView, SapControlAndOdbcLayouts) {
 TEST(ResultViews, SourcesThenTransformReadsTheResultAgain) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn", "/NoDll", "/Source"});
-    runWithAnswer(dir, program, kAnswer);
+    ASSERT_TRUE(runWithAnswer(dir, program, kAnswer));
     ASSERT_EQ(bar(program, 221), " Srce maroon");
-    clickBar(program, 221);
+    ASSERT_TRUE(clickBar(program, 221));
     EXPECT_FALSE(program.control("View07").visible);
     EXPECT_EQ(paneLines(program).front(), "<Prtg>");
     EXPECT_EQ(program.control("MessagePane").height, kPaneHeight);
     EXPECT_EQ(bar(program, 241), "Monit gray");
-    clickBar(program, 221);
+    ASSERT_TRUE(clickBar(program, 221));
     EXPECT_TRUE(program.control("View07").visible);
     EXPECT_EQ(program.control("View07").rows.size(), 2u);
     EXPECT_EQ(paneLines(program), Lines{" SAP CpuUsage"});
@@ -114,7 +114,7 @@ TEST(ResultViews, SourcesThenTransformReadsTheResultAgain) {
 
     // " Back" (offered by the log view) shows the sources and reads them at once.
     app::setBarButton(*program.app, 221, " Back", "Back to Resulting...", ui::Colour::Maroon);
-    clickBar(program, 221);
+    ASSERT_TRUE(clickBar(program, 221));
     EXPECT_EQ(program.control("View07").rows.size(), 2u);
     EXPECT_EQ(bar(program, 221), " Srce maroon");
 }
@@ -123,15 +123,15 @@ TEST(ResultViews, ReloadWhileTheResultFileIsKept) {
     TempDir dir;
     dir.writeLines("Dev_Rfc.Trc", {"10:00:00 TRC one"});
     Headless program(dir.path(), {"/SapTarn", "/NoDll", "/Keep"});
-    runWithAnswer(dir, program, kAnswer);
-    clickBar(program, 251);
+    ASSERT_TRUE(runWithAnswer(dir, program, kAnswer));
+    ASSERT_TRUE(clickBar(program, 251));
     EXPECT_EQ(paneLines(program), Lines{" 10:00:00 TRC one"});
     EXPECT_FALSE(program.control("View07").visible);
     EXPECT_EQ(bar(program, 221), "Apply gray");
     EXPECT_EQ(bar(program, 241), "Monit maroon");  // "Data" only with an access kind
     program.control("Exec").hint = " Error Logon failed";
     app::setBarButton(*program.app, 241, "Rfresh", "", ui::Colour::Gray);
-    clickBar(program, 251);
+    ASSERT_TRUE(clickBar(program, 251));
     EXPECT_TRUE(program.control("View07").visible);
     EXPECT_EQ(program.control("View07").rows.size(), 2u);
     EXPECT_EQ(paneLines(program), Lines{" Error Logon failed"});
@@ -144,10 +144,10 @@ TEST(ResultViews, ReloadWithoutTheResultFileGivesTheDefaultBar) {
     TempDir dir;
     dir.writeLines("Dev_Rfc.Trc", {"10:00:00 TRC one"});
     Headless program(dir.path(), kRfcSwitches);
-    runWithAnswer(dir, program, kAnswer);
+    ASSERT_TRUE(runWithAnswer(dir, program, kAnswer));
     ASSERT_FALSE(dir.exists("Quandrel.Wxx"));
-    clickBar(program, 251);
-    clickBar(program, 251);
+    ASSERT_TRUE(clickBar(program, 251));
+    ASSERT_TRUE(clickBar(program, 251));
     EXPECT_TRUE(program.control("View02").rows.empty());
     EXPECT_EQ(barWithHint(program, 221), "Show maroon Shows/Edits the Server-Entry...");
     EXPECT_EQ(barWithHint(program, 231), "Flags maroon Shows the Server-Flags...");
@@ -163,12 +163,12 @@ TEST(ResultViews, UnhandledCaptionBesideExecKeepsTheBar) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
-    openProfile(program, "PRD.P00");
-    clickRange(program, 1);
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
+    ASSERT_TRUE(clickRange(program, 1));
     app::setBarButton(*program.app, 211, "Exec", "", ui::Colour::Maroon);
     app::setBarButton(*program.app, 251, "Save", "", ui::Colour::Maroon);
     app::setBarButton(*program.app, 231, "Info", "", ui::Colour::Maroon);
-    clickBar(program, 251);
+    ASSERT_TRUE(clickBar(program, 251));
     EXPECT_TRUE(program.control("View02").rows.empty());
     EXPECT_EQ(bar(program, 251), "Save maroon");
     EXPECT_EQ(bar(program, 231), "Info maroon");
@@ -178,10 +178,10 @@ TEST(ResultViews, UnhandledCaptionBesideExecKeepsTheBar) {
 TEST(ResultViews, UnreadableTraceIsReported) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    runWithAnswer(dir, program, kAnswer);
+    ASSERT_TRUE(runWithAnswer(dir, program, kAnswer));
     std::filesystem::create_directory(dir / "Dev_Rfc.Trc");
     app::setBarButton(*program.app, 251, "Trace", "", ui::Colour::Maroon);
-    clickBar(program, 251);
+    ASSERT_TRUE(clickBar(program, 251));
     EXPECT_EQ(paneLines(program), Lines{" * Error - Reading TraceFile failed..."});
     EXPECT_TRUE(program.control("MessagePane").visible);
 }
@@ -189,9 +189,9 @@ TEST(ResultViews, UnreadableTraceIsReported) {
 TEST(ResultViews, MissingTraceShowsAnEmptyTraceView) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    runWithAnswer(dir, program, kAnswer);
+    ASSERT_TRUE(runWithAnswer(dir, program, kAnswer));
     app::setBarButton(*program.app, 251, "Trace", "", ui::Colour::Maroon);
-    clickBar(program, 251);
+    ASSERT_TRUE(clickBar(program, 251));
     EXPECT_TRUE(paneLines(program).empty());
     EXPECT_TRUE(program.control("MessagePane").visible);
     EXPECT_EQ(bar(program, 251), "Rload maroon");
@@ -204,18 +204,18 @@ TEST(ResultViews, DataAndRawViewsOfAControlRun) {
                     "10:00:03 RSP 10:00,Started", "10:00:04 RSP ---------", "10:00:05 TRC Close"});
     dir.writeLines("Quandrel.Xrf", {"", "Header", "SystemLog", "OK", "TIME,TEXT", "10:00,Started"});
     Headless program(dir.path(), kRfcSwitches);
-    runControlSensor(dir, program);
+    ASSERT_TRUE(runControlSensor(dir, program));
     ASSERT_EQ(bar(program, 251), "Trace maroon");
-    clickBar(program, 251);
+    ASSERT_TRUE(clickBar(program, 251));
     ASSERT_EQ(barWithHint(program, 241), "Data maroon Shows the Data-Records...");
-    clickBar(program, 241);
+    ASSERT_TRUE(clickBar(program, 241));
     EXPECT_EQ(paneLines(program), (Lines{" Time,Text", " ---------", " 10:00,Started", " ---------"}));
     EXPECT_EQ(barWithHint(program, 241), " Raw maroon Show the ODBC Raw-Data...");
-    clickBar(program, 241);
+    ASSERT_TRUE(clickBar(program, 241));
     EXPECT_EQ(paneLines(program), (Lines{" SapCtrl = SystemLog", dashes(34), " Time,Text", dashes(17),
                                          " 10:00,Started", dashes(17)}));
     EXPECT_EQ(bar(program, 241), "(Raw) maroon");
-    clickBar(program, 241);
+    ASSERT_TRUE(clickBar(program, 241));
     EXPECT_EQ(paneLines(program), (Lines{"Header", "SystemLog", "OK", "TIME,TEXT", "10:00,Started"}));
     EXPECT_EQ(bar(program, 241), "(Raw) gray");
 }
@@ -223,9 +223,9 @@ TEST(ResultViews, DataAndRawViewsOfAControlRun) {
 TEST(ResultViews, ClosingTheResultScreenGoesBackToTheSensorList) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    runWithAnswer(dir, program, kAnswer);
+    ASSERT_TRUE(runWithAnswer(dir, program, kAnswer));
     program.control("Timer2").enabled = true;
-    clickBar(program, 211);
+    ASSERT_TRUE(clickBar(program, 211));
     EXPECT_FALSE(program.control("MessagePane").visible);
     EXPECT_FALSE(program.control("View07").visible);
     EXPECT_TRUE(program.control("View02").visible);

@@ -1,11 +1,11 @@
 // The demo data source: records of the scrambled demo data answer the runs of a demo profile.
 #include <gtest/gtest.h>
 
-#include "profiles/profile_state.h"
 #include "run_support.h"
 #include "sensors/demo_source.h"
-#include "sensors/run_state.h"
 #include "sensors/selection.h"
+#include "sensors/run_state.h"
+#include "profiles/profile_state.h"
 
 namespace q::sensors::test {
 
@@ -35,8 +35,8 @@ Lines records(std::vector<std::pair<std::string, Lines>> keyed) {
     return lines;
 }
 
-void clickExec(Headless& program) {
-    ASSERT_TRUE(program.app->win.click("Label211"));
+[[nodiscard]] testing::AssertionResult clickExec(Headless& program) {
+    return clicked(program, "Label211");
 }
 
 }  // namespace
@@ -49,12 +49,12 @@ TEST(DemoSource, ClientUsageWordsChooseTheirRecord) {
                   records({{"# SAP ClntUsage", answer("SAP ClientUsage (All)", "All Steps", "1")},
                            {"# SAP ClntDialg", answer("SAP ClientUsage (Dialog)", "Dialog Steps", "1500")},
                            {"$ SAP ClntBatch", answer("SAP ClientUsage (Batch)", "Batch Steps", "3")}}));
-    openProfile(program, "SapDemo.P09");
+    ASSERT_TRUE(openProfile(program, "SapDemo.P09"));
     ASSERT_TRUE(program.app->ctx.demoActive);
-    clickRange(program, 3);
-    selectRow(program, "SAP ClientUsage", 1);
+    ASSERT_TRUE(clickRange(program, 3));
+    ASSERT_TRUE(selectRow(program, "SAP ClientUsage", 1));
     ASSERT_EQ(parameterText(*program.app), " Dialog");
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     ASSERT_EQ(program.control("View07").rows.size(), 1u);
     EXPECT_EQ(program.control("View07").rows[0].subItems[0], "Dialog Steps");
     EXPECT_EQ(program.control("View07").rows[0].subItems[1], "1.500");
@@ -69,12 +69,12 @@ TEST(DemoSource, MissingDemoDataIsReportedWithoutPanel) {
     TempDir dir;
     Headless program(dir.path(), {"/SnmpTarn"});
     dir.writeLines("SnmpDemo.N00", {"Hostname...: demo", "Sysnr......: 00", "Device.....: Unix"});
-    openProfile(program, "SnmpDemo.N00");
+    ASSERT_TRUE(openProfile(program, "SnmpDemo.N00"));
     ASSERT_EQ(program.app->ctx.modeTag, "SnmDemo");
-    clickRange(program, 1);
-    selectRow(program, "Snmp SysInfo");
+    ASSERT_TRUE(clickRange(program, 1));
+    ASSERT_TRUE(selectRow(program, "Snmp SysInfo"));
     program.shown();
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     EXPECT_EQ(program.shown(), Lines{"message: File SnmpDemo.Dat missing..."});
     EXPECT_FALSE(program.control("PnlEx").visible);
     EXPECT_FALSE(program.app->win.busy());
@@ -91,11 +91,11 @@ TEST(DemoSource, SnmpKeysCarryTheParameterAndGetATrace) {
                   {"10:15:00 TRC start", "10:15:01 RSP answer one", "10:15:02 RSP answer two",
                    "10:15:03 LNE line", "10:15:04 CAP THE_CAPTURED block", "10:15:05 D   data"}},
                  {"# Snmp SysInfo", answer("Snmp SysInfo (Info)", "Info", "1")}}));
-    openProfile(program, "SnmpDemo.N00");
-    clickRange(program, 1);
-    selectRow(program, "Snmp SysEntries");
+    ASSERT_TRUE(openProfile(program, "SnmpDemo.N00"));
+    ASSERT_TRUE(clickRange(program, 1));
+    ASSERT_TRUE(selectRow(program, "Snmp SysEntries"));
     ASSERT_TRUE(program.app->win.pickItem("Combo01", 1));
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     ASSERT_EQ(program.control("View07").rows.size(), 1u);
     EXPECT_EQ(program.control("View07").rows[0].subItems[0], "Entries");
     EXPECT_EQ(dir.lines("Quandrel.Trc"),
@@ -114,12 +114,12 @@ TEST(DemoSource, ControlWordsKeyTheRecordAfterTheProfileName) {
         records({{"# SAP SapCtrl ystemLog /Now-10 /Scan=Basis", answer("SAP SapCtrl (Log)", "Entries", "4")},
                  {"$ TRC SapCtrl ystemLog /Now-10 /Scan=Basis", {"10:00:00 RSP logged"}},
                  {"# end", {}}}));
-    openProfile(program, "SapDemo.P09");
+    ASSERT_TRUE(openProfile(program, "SapDemo.P09"));
     ASSERT_EQ(profiles::profileState(*program.app).accessKind, "Ctrl");
-    clickRange(program, 2);
-    selectRow(program, "Ctrl SystemLog");
+    ASSERT_TRUE(clickRange(program, 2));
+    ASSERT_TRUE(selectRow(program, "Ctrl SystemLog"));
     ASSERT_TRUE(program.app->win.pickItem("Combo01", 1));
-    clickExec(program);
+    ASSERT_TRUE(clickExec(program));
     ASSERT_EQ(program.control("View07").rows.size(), 1u);
     EXPECT_EQ(program.control("View07").rows[0].subItems[0], "Entries");
     EXPECT_EQ(dir.lines("Quandrel.Trc"), Lines{"10:00:00 RSP logged"});
@@ -136,10 +136,10 @@ TEST(DemoSource, UserRowsOfAControlProfileUseTheirCommandLine) {
     writeDemoData(
         dir, program, "SapDemo.Dat",
         records({{"# SAP SapCtrl GetAlertTree,/Red", answer("SAP SapCtrl (Alerts)", "Red alerts", "2")}}));
-    openProfile(program, "SapDemo.P09");
-    clickRange(program, 1);
-    selectRow(program, "User ALERTS");
-    clickExec(program);
+    ASSERT_TRUE(openProfile(program, "SapDemo.P09"));
+    ASSERT_TRUE(clickRange(program, 1));
+    ASSERT_TRUE(selectRow(program, "User ALERTS"));
+    ASSERT_TRUE(clickExec(program));
     ASSERT_EQ(program.control("View07").rows.size(), 1u);
     EXPECT_EQ(program.control("View07").rows[0].subItems[0], "Red alerts");
 }

@@ -15,12 +15,13 @@ namespace q::sensors::test {
 namespace {
 
 // PRD.P00 on the command screen with the range clicked; the named programs exist.
-void openRfc(TempDir& dir, Headless& program, int range, std::vector<std::string> programs,
-             std::vector<std::string> definitions = {}) {
+[[nodiscard]] testing::AssertionResult openRfc(TempDir& dir, Headless& program, int range,
+                                               std::vector<std::string> programs,
+                                               std::vector<std::string> definitions = {}) {
     dir.writeLines("PRD.P00", rfcProfile("Oracle", definitions));
     for (const std::string& name : programs) addProgram(dir, name);
-    openProfile(program, "PRD.P00");
-    clickRange(program, range);
+    if (auto done = openProfile(program, "PRD.P00"); !done) return done;
+    return clickRange(program, range);
 }
 
 std::vector<std::string> items(Headless& program) {
@@ -36,8 +37,8 @@ const std::string& text(Headless& program, const std::string& name) {
 TEST(Selection, KeywordSamplesFillTheParameterBox) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
-    openRfc(dir, program, 1, {"SAP DiskUsage.Exe"});
-    selectRow(program, "SAP DiskUsage");
+    ASSERT_TRUE(openRfc(dir, program, 1, {"SAP DiskUsage.Exe"}));
+    ASSERT_TRUE(selectRow(program, "SAP DiskUsage"));
     const ui::Control& box = program.control("Combo01");
     EXPECT_EQ(box.caption, kParametersAvailable);
     EXPECT_EQ(items(program), (std::vector<std::string>{" *", " Disk=", " Disk=DM-1 (Sample)"}));
@@ -67,8 +68,8 @@ TEST(Selection, KeywordSamplesFillTheParameterBox) {
 TEST(Selection, NoSamplesMeanNoParameters) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
-    openRfc(dir, program, 1, {"SAP CpuUsage.Exe"});
-    selectRow(program, "SAP CpuUsage");
+    ASSERT_TRUE(openRfc(dir, program, 1, {"SAP CpuUsage.Exe"}));
+    ASSERT_TRUE(selectRow(program, "SAP CpuUsage"));
     EXPECT_EQ(parameterText(*program.app), kNoParameters);
     EXPECT_TRUE(items(program).empty());
     EXPECT_FALSE(program.control("Combo01").enabled);
@@ -80,9 +81,9 @@ TEST(Selection, NoSamplesMeanNoParameters) {
 TEST(Selection, SeparatorRowOffersNothing) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
-    openRfc(dir, program, 1, {"SAP CpuUsage.Exe"});
-    selectRow(program, "SAP CpuUsage");
-    selectRow(program, "--------------------------");
+    ASSERT_TRUE(openRfc(dir, program, 1, {"SAP CpuUsage.Exe"}));
+    ASSERT_TRUE(selectRow(program, "SAP CpuUsage"));
+    ASSERT_TRUE(selectRow(program, "--------------------------"));
     EXPECT_EQ(bar(program, 211), "Exec gray");
     EXPECT_EQ(bar(program, 231), "  Info gray");
     EXPECT_EQ(bar(program, 241), "Check gray");
@@ -94,8 +95,8 @@ TEST(Selection, SeparatorRowOffersNothing) {
 TEST(Selection, MissingProgramRefusesTheRun) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
-    openRfc(dir, program, 1, {});
-    selectRow(program, "SAP NetUsage");
+    ASSERT_TRUE(openRfc(dir, program, 1, {}));
+    ASSERT_TRUE(selectRow(program, "SAP NetUsage"));
     EXPECT_EQ(parameterText(*program.app), kSensorNotAvailable);
     EXPECT_FALSE(program.control("Combo01").enabled);
     EXPECT_EQ(bar(program, 211), "Exec gray");
@@ -113,8 +114,8 @@ TEST(Selection, OverlayFollowsTheParameterText) {
     const Case cases[] = {{" Total", true}, {"12", false}, {" 7 days", false}, {"Disk=C", false}, {"", true}};
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
-    openRfc(dir, program, 1, {"SAP DiskUsage.Exe"});
-    selectRow(program, "SAP DiskUsage");
+    ASSERT_TRUE(openRfc(dir, program, 1, {"SAP DiskUsage.Exe"}));
+    ASSERT_TRUE(selectRow(program, "SAP DiskUsage"));
     for (const Case& c : cases) {
         ASSERT_TRUE(program.app->win.typeText("Combo01", c.typed));
         EXPECT_EQ(program.control("Bld01").visible, c.overlay) << c.typed;
@@ -128,8 +129,9 @@ TEST(Selection, OverlayFollowsTheParameterText) {
 TEST(Selection, DefinitionsKeepTheirParameterAndOfferDelete) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
-    openRfc(dir, program, 1, {}, {"# Mon1: CPU01      Dialog response", "# Monx: CPU01      Mset=A,Info"});
-    selectRow(program, "Mon CPU01");
+    ASSERT_TRUE(openRfc(dir, program, 1, {},
+                        {"# Mon1: CPU01      Dialog response", "# Monx: CPU01      Mset=A,Info"}));
+    ASSERT_TRUE(selectRow(program, "Mon CPU01"));
     EXPECT_EQ(parameterText(*program.app), " CPU01 <Monitoring>");
     EXPECT_FALSE(program.control("Combo01").enabled);
     EXPECT_EQ(bar(program, 251), "Delete maroon");
@@ -144,8 +146,8 @@ TEST(Selection, GlobalSensorRunsAgainstGlobal) {
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines(kGlobalFile, {"# Gbl1: CPUALL     All CPUs", "# Gblx: CPUALL     Mset=A",
                                  "# Gblg: CPUALL     #PRD.P00#"});
-    openRfc(dir, program, 1, {});
-    selectRow(program, "Gbl CPUALL");
+    ASSERT_TRUE(openRfc(dir, program, 1, {}));
+    ASSERT_TRUE(selectRow(program, "Gbl CPUALL"));
     EXPECT_TRUE(sensors::sensorState(*program.app).globalSensor);
     EXPECT_EQ(captions(program, "View06"), std::vector<std::string>{"Global"});
     EXPECT_EQ(program.control("View06").rows[0].image, 2);
@@ -154,7 +156,7 @@ TEST(Selection, GlobalSensorRunsAgainstGlobal) {
     EXPECT_EQ(bar(program, 251), "Delete maroon");
     EXPECT_EQ(program.control("Label251").hint, "Delete the Global-Sensor...");
     EXPECT_EQ(parameterText(*program.app), " CPUALL <Monitoring>");
-    selectRow(program, "SAP CpuUsage");
+    ASSERT_TRUE(selectRow(program, "SAP CpuUsage"));
     EXPECT_FALSE(sensors::sensorState(*program.app).globalSensor);
     EXPECT_EQ(captions(program, "View06"), std::vector<std::string>{"PRD.P00"});
 }
@@ -165,28 +167,28 @@ TEST(Selection, ControlRowsAndTheirBar) {
     dir.writeLines("CTL.P00", controlProfile(program.app->scrambler(), {"Cntrl/Wins.: X"},
                                              {"# Ctl1: ALERTS     Alert summary <SapCtrl>"}));
     addProgram(dir, "SAP SapCtrl.Exe");
-    openProfile(program, "CTL.P00");
-    clickRange(program, 1);
+    ASSERT_TRUE(openProfile(program, "CTL.P00"));
+    ASSERT_TRUE(clickRange(program, 1));
 
-    selectRow(program, "Ctrl AccPoints");
+    ASSERT_TRUE(selectRow(program, "Ctrl AccPoints"));
     EXPECT_EQ(bar(program, 211), "Exec maroon");
     EXPECT_EQ(bar(program, 231), "  Info maroon");
     EXPECT_EQ(bar(program, 241), "SCmd gray");
     EXPECT_EQ(bar(program, 251), "Delete gray");
     EXPECT_FALSE(program.control("Bld01").visible);  // an access kind types its parameters
 
-    selectRow(program, "Ctrl SysInfo");
+    ASSERT_TRUE(selectRow(program, "Ctrl SysInfo"));
     EXPECT_EQ(bar(program, 241), "SCmd gray");
     EXPECT_EQ(bar(program, 251), "Delete gray");
 
-    selectRow(program, "User ALERTS");
+    ASSERT_TRUE(selectRow(program, "User ALERTS"));
     EXPECT_EQ(parameterText(*program.app), " ALERTS <SapCtrl>");
     EXPECT_FALSE(program.control("Combo01").enabled);
     EXPECT_EQ(bar(program, 241), "SCmd maroon");
     EXPECT_EQ(bar(program, 251), "Delete maroon");
     EXPECT_FALSE(program.control("Combo02").visible);
 
-    selectRow(program, "SAP SapCtrl");
+    ASSERT_TRUE(selectRow(program, "SAP SapCtrl"));
     const ui::Control& box = program.control("Combo01");
     EXPECT_EQ(box.left, 128);
     EXPECT_EQ(box.width, 251);
@@ -201,9 +203,9 @@ TEST(Selection, OdbcSqlBoxFromATableName) {
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("CTL.P00", controlProfile(program.app->scrambler(), {"Cntrl/Hana.: X", "Cntrl/Odbc.: X"}));
     addProgram(dir, "SAP SapOdbc.Exe");
-    openProfile(program, "CTL.P00");
-    clickRange(program, 4);
-    selectRow(program, "Odbc ShowData");
+    ASSERT_TRUE(openProfile(program, "CTL.P00"));
+    ASSERT_TRUE(clickRange(program, 4));
+    ASSERT_TRUE(selectRow(program, "Odbc ShowData"));
     EXPECT_EQ(parameterText(*program.app), " Sys.M_System_Overview");
     EXPECT_EQ(bar(program, 231), "  Info maroon");
 
@@ -241,9 +243,9 @@ TEST(Selection, OdbcCommandRowOpensTheBoxForSqlCommands) {
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("CTL.P00", controlProfile(program.app->scrambler(), {"Cntrl/Hana.: X", "Cntrl/Odbc.: X"}));
     addProgram(dir, "SAP SapOdbc.Exe");
-    openProfile(program, "CTL.P00");
-    clickRange(program, 4);
-    selectRow(program, "SAP SapOdbc");
+    ASSERT_TRUE(openProfile(program, "CTL.P00"));
+    ASSERT_TRUE(clickRange(program, 4));
+    ASSERT_TRUE(selectRow(program, "SAP SapOdbc"));
     EXPECT_EQ(bar(program, 231), "SQL maroon");
     EXPECT_EQ(program.control("Combo01").left, 11);
     EXPECT_EQ(program.control("Combo01").width, 368);
@@ -269,9 +271,9 @@ TEST(Selection, WalkSensorRunsTheWalkingProgram) {
     dir.writeLines("DEV.N01", {"Hostname...: unix4", "Sysnr......: 01", "Device.....: Unix",
                                "# Snmp1: DISKS      Disk walk"});
     addProgram(dir, "Snmp Walking.Exe");
-    openProfile(program, "DEV.N01");
-    clickRange(program, 1);
-    selectRow(program, "Walk DISKS");
+    ASSERT_TRUE(openProfile(program, "DEV.N01"));
+    ASSERT_TRUE(clickRange(program, 1));
+    ASSERT_TRUE(selectRow(program, "Walk DISKS"));
     EXPECT_EQ(commandName(*program.app), "Snmp Walking");
     EXPECT_EQ(parameterText(*program.app), " DISKS <Walking>");
     EXPECT_EQ(bar(program, 251), "Delete maroon");
@@ -283,8 +285,8 @@ TEST(Selection, EditsOfTheCommandRowAndProfileChoice) {
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("SapDemo.P09", rfcProfile("Oracle"));
     dir.writeLines("QAS.P10", rfcProfile("Oracle"));
-    openRfc(dir, program, 1, {"SAP CpuUsage.Exe"});
-    selectRow(program, "SAP CpuUsage");
+    ASSERT_TRUE(openRfc(dir, program, 1, {"SAP CpuUsage.Exe"}));
+    ASSERT_TRUE(selectRow(program, "SAP CpuUsage"));
 
     ASSERT_TRUE(program.app->win.editRow("View03", 0, "SAP MyUsage"));
     EXPECT_EQ(commandName(*program.app), "SAP MyUsage");
@@ -310,9 +312,9 @@ TEST(Selection, DemoProfileShowsTheRecordsBox) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("SapDemo.P09", rfcProfile("Oracle"));
-    openProfile(program, "SapDemo.P09");
-    clickRange(program, 1);
-    selectRow(program, "SAP DiskUsage");
+    ASSERT_TRUE(openProfile(program, "SapDemo.P09"));
+    ASSERT_TRUE(clickRange(program, 1));
+    ASSERT_TRUE(selectRow(program, "SAP DiskUsage"));
     EXPECT_TRUE(program.control("Check17").visible);
     EXPECT_TRUE(program.control("Bld01").visible);
     EXPECT_FALSE(program.control("Combo02").enabled);

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "profiles/profile_state.h"
 #include "sensor_screen.h"
 #include "sensors/catalogue_tables.h"
 #include "sensors/selection.h"
 #include "sensors/sensor_state.h"
+#include "profiles/profile_state.h"
 
 namespace q::sensors::test {
 
@@ -34,8 +34,8 @@ TEST(SensorList, RfcBasicsSortedThenMonitoringThenUserRows) {
                    rfcProfile("Oracle", {"# Mon1: ALPHA      Alpha sensor", "# Monx: ALPHA      Mset=A",
                                          "# Mon1: BETA       Beta sensor", "# Monx: BETA       Mset=B",
                                          "# Mon2: GAMMA      Other range"}));
-    openProfile(program, "PRD.P00");
-    clickRange(program, 1);
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
+    ASSERT_TRUE(clickRange(program, 1));
     EXPECT_EQ(captions(program),
               concat(kRfcBasics, {kSeparator, "SAP Monitoring", kSeparator, "Mon ALPHA", "Mon BETA"}));
     const auto& rows = program.control("View02").rows;
@@ -55,8 +55,8 @@ TEST(SensorList, UserRowsKeepTheirFileOrder) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("PRD.P00", rfcProfile("Oracle", {"# Mon1: ZULU       Last", "# Mon1: ALPHA      First"}));
-    openProfile(program, "PRD.P00");
-    clickRange(program, 1);
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
+    ASSERT_TRUE(clickRange(program, 1));
     const auto names = captions(program);
     EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
               (std::vector<std::string>{"Mon ZULU", "Mon ALPHA"}));
@@ -75,8 +75,8 @@ TEST(SensorList, DatabaseRowsFollowTheDatabaseSystem) {
         TempDir dir;
         Headless program(dir.path(), {"/SapTarn"});
         dir.writeLines("PRD.P00", rfcProfile(c.db));
-        openProfile(program, "PRD.P00");
-        clickRange(program, 4);
+        ASSERT_TRUE(openProfile(program, "PRD.P00"));
+        ASSERT_TRUE(clickRange(program, 4));
         const auto names = captions(program);
         EXPECT_NE(std::find(names.begin(), names.end(), c.present), names.end()) << c.db;
         for (const char* absent : c.absent)
@@ -90,8 +90,8 @@ TEST(SensorList, GigabyteRowsNeedTheirPrograms) {
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
     addProgram(dir, "sap freespgb.exe");
-    openProfile(program, "PRD.P00");
-    clickRange(program, 1);
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
+    ASSERT_TRUE(clickRange(program, 1));
     const auto names = captions(program);
     EXPECT_EQ(names[2], "SAP FreeSpace");
     EXPECT_EQ(names[3], "SAP FreeSpGb");
@@ -105,8 +105,8 @@ TEST(SensorList, AvailabilityFollowsTheProgramsIgnoringCase) {
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
     addProgram(dir, "SAP CPUUSAGE.EXE");  // the program under another case
     addProgram(dir, "SAP MemUsage");      // or without the extension
-    openProfile(program, "PRD.P00");
-    clickRange(program, 1);
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
+    ASSERT_TRUE(clickRange(program, 1));
     const auto found = states(program);
     EXPECT_EQ(found[0], "SAP CpuUsage | Available | 41");
     EXPECT_EQ(found[1], "SAP DiskUsage | Missing ! | 77");
@@ -117,9 +117,9 @@ TEST(SensorList, ControlProfileListsItsOwnRowsSorted) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("CTL.P00", controlProfile(program.app->scrambler(), {"Cntrl/Wins.: X"}));
-    openProfile(program, "CTL.P00");
+    ASSERT_TRUE(openProfile(program, "CTL.P00"));
     ASSERT_EQ(profiles::profileState(*program.app).accessKind, "Ctrl");
-    clickRange(program, 1);
+    ASSERT_TRUE(clickRange(program, 1));
     EXPECT_EQ(states(program), (std::vector<std::string>{
                                    "Ctrl AccPoints | InActive | 65",
                                    "Ctrl CpuUsage | InActive | 65",
@@ -135,7 +135,7 @@ TEST(SensorList, ControlProfileListsItsOwnRowsSorted) {
     EXPECT_EQ(program.control("Label002").caption, "ctl  / <SapCtrl>");
 
     addProgram(dir, "SAP SapCtrl.Exe");
-    clickRange(program, 1);
+    ASSERT_TRUE(clickRange(program, 1));
     for (const std::string& line : states(program))
         if (!line.starts_with("-")) {
             EXPECT_NE(line.find("| Available |"), std::string::npos) << line;
@@ -147,8 +147,8 @@ TEST(SensorList, ControlCommandRowCarriesTheRangesCommands) {
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("CTL.P00", controlProfile(program.app->scrambler(), {"Cntrl/Wins.: X"}));
     addProgram(dir, "SAP SapCtrl.Exe");
-    openProfile(program, "CTL.P00");
-    clickRange(program, 4);
+    ASSERT_TRUE(openProfile(program, "CTL.P00"));
+    ASSERT_TRUE(clickRange(program, 4));
     const auto& rows = program.control("View02").rows;
     EXPECT_EQ(captions(program),
               (std::vector<std::string>{"Ctrl ChckReqs", "Ctrl Processes", "Ctrl ShowData", "Ctrl ShowFlds",
@@ -164,14 +164,14 @@ TEST(SensorList, OdbcRangeFourNamesTheSqlAccess) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("CTL.P00", controlProfile(program.app->scrambler(), {"Cntrl/Hana.: X", "Cntrl/Odbc.: X"}));
-    openProfile(program, "CTL.P00");
+    ASSERT_TRUE(openProfile(program, "CTL.P00"));
     ASSERT_EQ(profiles::profileState(*program.app).accessKind, "Odbc");
-    clickRange(program, 4);
+    ASSERT_TRUE(clickRange(program, 4));
     const auto& rows = program.control("View02").rows;
     const int odbc = rowIndex(program, "SAP SapOdbc");
     ASSERT_GE(odbc, 0);
     EXPECT_EQ(rows[static_cast<std::size_t>(odbc)].subItems[0], "<SapSql> User-Access...");
-    clickRange(program, 1);
+    ASSERT_TRUE(clickRange(program, 1));
     EXPECT_EQ(rows[static_cast<std::size_t>(rowIndex(program, "SAP SapOdbc"))].subItems[0],
               "SapOdbc User-Access...");
 }
@@ -184,8 +184,8 @@ TEST(SensorList, ControlUserRowsBecomeUserRowsOfTheirOwnKind) {
         controlProfile(program.app->scrambler(), {"Cntrl/Wins.: X"},
                        {"# Ctl2: ALERTS     Alert summary <SapCtrl>", "# Ctlx: ALERTS     GetAlerts",
                         "# Ctl2: HANASQL    Belongs to Hana <SapHana>", "# Mon2: RZ20       A monitor"}));
-    openProfile(program, "CTL.P00");
-    clickRange(program, 2);
+    ASSERT_TRUE(openProfile(program, "CTL.P00"));
+    ASSERT_TRUE(clickRange(program, 2));
     const auto found = states(program);
     const auto separator = std::find(found.begin(), found.end(), kSeparator + " | ------------- | 67");
     ASSERT_NE(separator, found.end());
@@ -201,8 +201,8 @@ TEST(SensorList, RfcProfileHidesSapControlUserRows) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("PRD.P00", rfcProfile("Oracle", {"# Ctl1: ALERTS     Alert summary <SapCtrl>"}));
-    openProfile(program, "PRD.P00");
-    clickRange(program, 1);
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
+    ASSERT_TRUE(clickRange(program, 1));
     EXPECT_EQ(captions(program).back(), kSeparator);
 }
 
@@ -210,10 +210,10 @@ TEST(SensorList, DemoModeMakesEveryRowAvailable) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("SapDemo.P09", rfcProfile("Oracle", {"# Mon2: CPU01      Demo monitor"}));
-    openProfile(program, "SapDemo.P09");
+    ASSERT_TRUE(openProfile(program, "SapDemo.P09"));
     ASSERT_TRUE(program.app->ctx.demoActive);
     for (int range = 1; range <= 4; ++range) {
-        clickRange(program, range);
+        ASSERT_TRUE(clickRange(program, range));
         for (const std::string& line : states(program))
             if (!line.starts_with("-")) {
                 EXPECT_NE(line.find("| Available |"), std::string::npos) << line;
@@ -227,8 +227,8 @@ TEST(SensorList, NetConnectorRenamesSapRows) {
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
     addProgram(dir, "NCo CpuUsage.Exe");
     addProgram(dir, "SAP MemUsage.Exe");
-    openProfile(program, "PRD.P00");
-    clickRange(program, 1);
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
+    ASSERT_TRUE(clickRange(program, 1));
     const auto found = states(program);
     EXPECT_EQ(found[0], "NCo CpuUsage | Available | 41");
     EXPECT_EQ(found[3], "NCo MemUsage | Missing ! | 77");
@@ -256,8 +256,8 @@ TEST(SensorList, SnmpDeviceTypesChooseTheirRows) {
         TempDir dir;
         Headless program(dir.path(), {"/SnmpTarn"});
         dir.writeLines("DEV.N01", {"Hostname...: printer7", "Device.....: " + std::string(c.device)});
-        openProfile(program, "DEV.N01");
-        clickRange(program, c.range);
+        ASSERT_TRUE(openProfile(program, "DEV.N01"));
+        ASSERT_TRUE(clickRange(program, c.range));
         EXPECT_EQ(captions(program), c.rows) << c.device;
         EXPECT_EQ(program.control("Label231").hint, "Get the System-Info of Snmp-System...");
     }
@@ -273,14 +273,12 @@ TEST(SensorList, SnmpUsersRangeComesFromTheMibFile) {
     TempDir dir;
     Headless program(dir.path(), {"/SnmpTarn"});
     dir.writeLines("DEV.N01", {"Hostname...: unix4", "Device.....: Unix", "# Snmp3: DISKS      Disk walk"});
-    dir.writeLines("DEV.N01.Mib", {"* Unix Disk table", "  header", "dskTable.1.3.6.1.4.1\tOBJECT", "  entry",
-                                   "dskEntry.1.3.6.1.4.1.x more", "* Unix Load table", "",
-                                   "laTable.1.3.6.1.4.1.10 x", "* Windows Not for Unix", "", "winTable.1.2"});
+    dir.writeLines("DEV.N01.Mib", q::test::fixtureLines("sensors/unix.mib"));
     addProgram(dir, "Snmp UsersMib.Exe");
     addProgram(dir, "Snmp Walking.Exe");
-    openProfile(program, "DEV.N01");
+    ASSERT_TRUE(openProfile(program, "DEV.N01"));
     ASSERT_EQ(program.control("Radio03").caption, "User's");
-    clickRange(program, 3);
+    ASSERT_TRUE(clickRange(program, 3));
     const auto& rows = program.control("View02").rows;
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0].caption, "Snmp UsersMib");
@@ -305,8 +303,8 @@ TEST(SensorList, GlobalSensorsShowMembershipGradeAndImage) {
                     "# Gblg: OTHERS     #QAS.P10#", "# Gsn1: CPUFIX     Fixed CPU check",
                     "# Gsnx: CPUFIX     Total,Sensor=\"SAP CpuUsage\",Image=41",
                     "# Gsng: CPUFIX     #PRD.P00#", "# Gbl2: LATER      Another range"});
-    openProfile(program, "PRD.P00");
-    clickRange(program, 1);
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
+    ASSERT_TRUE(clickRange(program, 1));
     const auto found = states(program);
     EXPECT_EQ(std::vector<std::string>(found.end() - 3, found.end()),
               (std::vector<std::string>{"Gbl CPUALL | Available | 85", "Gbl OTHERS | UnSelct ! | 80",
@@ -321,10 +319,10 @@ TEST(SensorList, UnreadableProfileStopsTheRebuild) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
-    openProfile(program, "PRD.P00");
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
     program.shown();
     std::filesystem::remove(dir / "PRD.P00");
-    clickRange(program, 1);
+    ASSERT_TRUE(clickRange(program, 1));
     EXPECT_EQ(program.shown(), std::vector<std::string>{"message: Error at PRD.P00 loading !"});
     EXPECT_EQ(captions(program).back(), "SAP Monitoring");  // the rows added so far stay
 }
@@ -334,8 +332,8 @@ TEST(SensorList, RangeClickResetsTheBarAndTheSqlFile) {
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
     dir.write(kSqlFile, "select 1");
-    openProfile(program, "PRD.P00");
-    clickRange(program, 2);
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
+    ASSERT_TRUE(clickRange(program, 2));
     EXPECT_FALSE(dir.exists(kSqlFile));
     EXPECT_EQ(bar(program, 211), "Exec gray");
     EXPECT_EQ(bar(program, 221), " Show maroon");
@@ -352,10 +350,10 @@ TEST(SensorList, UnsavedEditsAreOfferedForSavingFirst) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
-    openProfile(program, "PRD.P00");
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
     ASSERT_TRUE(program.app->win.typeText("Edit09", "Changed"));
     program.shown();
-    clickRange(program, 1);  // the save prompt is answered No
+    ASSERT_TRUE(clickRange(program, 1));  // the save prompt is answered No
     EXPECT_EQ(program.shown(),
               std::vector<std::string>{"ask: Profile PRD.P00 not saved !\r\rSave the Profile now ?"});
     EXPECT_TRUE(program.control("View02").rows.empty());
@@ -371,9 +369,9 @@ TEST(SensorList, SpsDemoRowsKeepTheirTableOrder) {
     Headless program(dir.path(), {"/SpsTarn", "/Shrink=20"});
     dir.writeLines("SpsDemo.S00.01",
                    {"SPS-Type...: S7 - 300", "Hostname...: plc1", "# Mon1: TANK       Tank level"});
-    openProfile(program, "SpsDemo.S00.01");
+    ASSERT_TRUE(openProfile(program, "SpsDemo.S00.01"));
     ASSERT_TRUE(program.app->ctx.demoActive);
-    clickRange(program, 1);
+    ASSERT_TRUE(clickRange(program, 1));
     EXPECT_EQ(captions(program),
               (std::vector<std::string>{"SPS ConnPrm", "SPS Directory", "SPS LedStates", "SPS MemUsag",
                                         "SPS SysAreas", "SPS SysBlcks", "SPS SysInfo", "SPS SysCheck"}));
@@ -385,12 +383,12 @@ TEST(SensorList, RangeClickWhileBusyStopsTheProgram) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
-    openProfile(program, "PRD.P00");
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
     bool ended = false;
     program.app->svc.endProcess = [&ended] { ended = true; };
     program.shown();
     program.app->win.setBusy(true);
-    clickRange(program, 1);
+    ASSERT_TRUE(clickRange(program, 1));
     EXPECT_TRUE(ended);
     EXPECT_EQ(program.shown(), std::vector<std::string>{"message: Quandrel is stopping..."});
     EXPECT_TRUE(program.control("View02").rows.empty());

@@ -8,28 +8,32 @@
 
 #include "app/app.h"
 #include "app/screens.h"
+#include "support/fixtures.h"
+#include "support/steps.h"
 #include "support/test_support.h"
 
 namespace q::sensors::test {
 
+using q::test::clicked;
 using q::test::Headless;
+using q::test::selected;
 using q::test::TempDir;
+using q::test::typed;
 
 // Shows the profile `file` on the command screen, as the profile list's "Show" does.
-inline void openProfile(Headless& program, const std::string& file) {
+[[nodiscard]] inline testing::AssertionResult openProfile(Headless& program, const std::string& file) {
     app::showProfileList(*program.app);
     const auto& rows = program.control("View01").rows;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].caption.starts_with(file)) {
-            ASSERT_TRUE(program.app->win.selectRows("View01", {static_cast<int>(i)}));
-            ASSERT_TRUE(program.app->win.click("Label121"));
-            return;
+            if (auto done = selected(program, "View01", {static_cast<int>(i)}); !done) return done;
+            return clicked(program, "Label121");
         }
-    FAIL() << file << " is not listed";
+    return testing::AssertionFailure() << file << " is not listed";
 }
 
-inline void clickRange(Headless& program, int range) {
-    ASSERT_TRUE(program.app->win.click("Radio0" + std::to_string(range)));
+[[nodiscard]] inline testing::AssertionResult clickRange(Headless& program, int range) {
+    return clicked(program, "Radio0" + std::to_string(range));
 }
 
 inline std::vector<std::string> captions(Headless& program, const std::string& list = "View02") {
@@ -55,10 +59,11 @@ inline int rowIndex(Headless& program, const std::string& caption, int occurrenc
     return -1;
 }
 
-inline void selectRow(Headless& program, const std::string& caption, int occurrence = 0) {
+[[nodiscard]] inline testing::AssertionResult selectRow(Headless& program, const std::string& caption,
+                                                        int occurrence = 0) {
     const int index = rowIndex(program, caption, occurrence);
-    ASSERT_GE(index, 0);
-    ASSERT_TRUE(program.app->win.selectRows("View02", {index}));
+    if (index < 0) return testing::AssertionFailure() << caption << " is not in the sensor list";
+    return selected(program, "View02", {index});
 }
 
 // "caption colour" of a bar button, e.g. "Exec maroon".
@@ -67,18 +72,12 @@ inline std::string bar(Headless& program, int number) {
     return button.caption + " " + ui::colourName(button.colour);
 }
 
-// An RFC profile PRD.P00 with client 100, user basis, SID PRD and the given database system.
+// The RFC profile PRD.P00 (client 100, user basis, SID PRD) with the given database system.
 inline std::vector<std::string> rfcProfile(const std::string& dbSystem,
                                            std::vector<std::string> definitions = {}) {
-    std::vector<std::string> lines = {"File-Type..: SapTarn-Profile",
-                                      "Alias-Name.: PRD.P00",
-                                      "Destination: PRD",
-                                      "Client.....: 100",
-                                      "User.......: basis",
-                                      "Hostname...: sap01",
-                                      "Sysnr......: 00",
-                                      "DB-System..: " + dbSystem,
-                                      "Cntrl/Rfcx.: X"};
+    std::vector<std::string> lines = q::test::fixtureLines("profiles/PRD.P00");
+    for (std::string& line : lines)
+        if (line.starts_with("DB-System..: ")) line = "DB-System..: " + dbSystem;
     lines.insert(lines.end(), definitions.begin(), definitions.end());
     return lines;
 }

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "profiles/profile_state.h"
 #include "sensors/test_bar.h"
+#include "support/fixtures.h"
 
 namespace q::sensors::test {
 
@@ -36,17 +37,16 @@ std::string verdict(Headless& program) {
 }
 
 // PRD.P00 with the stored address 10.0.0.1, open in the editor.
-void openPrd(const TempDir& dir, Headless& program) {
+[[nodiscard]] testing::AssertionResult openPrd(const TempDir& dir, Headless& program) {
     Lines profile = rfcProfile("Oracle");
     profile.push_back("IP-Addr....: 10.0.0.1");
     dir.writeLines("PRD.P00", profile);
-    openProfile(program, "PRD.P00");
+    return openProfile(program, "PRD.P00");
 }
 
-const Lines kInfoAnswer = {"SAP SysInfo (SAP Quandrel)", "* System-ID........: QAS",
-                           "* SAP Release......: 740",   "* DB-System........: Hana",
-                           "* OS-System........: Linux", "Connection Successfully opened",
-                           "* IP-Address.....: 10.0.0.5"};
+Lines infoAnswer() {
+    return q::test::fixtureLines("sensors/sap_sysinfo.answer");
+}
 
 }  // namespace
 
@@ -137,10 +137,10 @@ TEST(SystemInfo, AnswerFillsTheProfileFacts) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches, wallClock());
     installProbe(dir, "SAP SysInfo.Exe");
-    dir.writeLines("Probe.Answer", kInfoAnswer);
-    openPrd(dir, program);
+    dir.writeLines("Probe.Answer", infoAnswer());
+    ASSERT_TRUE(openPrd(dir, program));
     ASSERT_EQ(bar(program, 231), "  Info maroon");
-    clickBar(program, 231);
+    ASSERT_TRUE(clickBar(program, 231));
 
     EXPECT_EQ(probeArguments(dir).at(0), "Quandrel.Prf");
     EXPECT_EQ(probeArguments(dir).at(1), "/Check");  // RFC profiles are asked with "/Check"
@@ -162,7 +162,7 @@ TEST(SystemInfo, AnswerFillsTheProfileFacts) {
     EXPECT_EQ(paneLines(program).back(), " * IP-Address.....: 10.0.0.5");
     EXPECT_EQ(program.control("MessagePane").colour, ui::Colour::Default);
 
-    clickBar(program, 231);
+    ASSERT_TRUE(clickBar(program, 231));
     EXPECT_TRUE(program.control("Panel034").visible);
     EXPECT_FALSE(program.control("MessagePane").visible);
     EXPECT_TRUE(program.control("Radio01").enabled);
@@ -175,9 +175,9 @@ TEST(SystemInfo, HiddenAddressIsShownMaskedAndNotStored) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn", "/Hide", "/NoDll"}, wallClock());
     installProbe(dir, "SAP SysInfo.Exe");
-    dir.writeLines("Probe.Answer", kInfoAnswer);
-    openPrd(dir, program);
-    clickBar(program, 231);
+    dir.writeLines("Probe.Answer", infoAnswer());
+    ASSERT_TRUE(openPrd(dir, program));
+    ASSERT_TRUE(clickBar(program, 231));
     EXPECT_EQ(paneLines(program).back(), " * IP-Address.....:  * * *");
     EXPECT_EQ(profiles::profileState(*program.app).record.ipAddress, "10.0.0.1");
 }
@@ -185,19 +185,19 @@ TEST(SystemInfo, HiddenAddressIsShownMaskedAndNotStored) {
 TEST(SystemInfo, WhatStopsItBeforeTheRun) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
-    openPrd(dir, program);
-    clickBar(program, 231);
+    ASSERT_TRUE(openPrd(dir, program));
+    ASSERT_TRUE(clickBar(program, 231));
     EXPECT_EQ(program.shown(), Lines{"message: File \"SAP SysInfo.Exe\" is missing... !"});
     EXPECT_FALSE(dir.exists("Quandrel.Prf"));  // the run profile holds the password: never left behind
     EXPECT_TRUE(program.control("Panel034").visible);
 
     ASSERT_TRUE(program.app->win.typeText("Edit02", ""));
     ASSERT_TRUE(program.app->win.typeText("Edit03", ""));
-    clickBar(program, 231);
+    ASSERT_TRUE(clickBar(program, 231));
     EXPECT_EQ(program.shown(), Lines{"message: Username and/or Password missing..."});
 
     ASSERT_TRUE(program.app->win.typeText("Edit01", ""));
-    clickBar(program, 231);
+    ASSERT_TRUE(clickBar(program, 231));
     EXPECT_EQ(program.shown(), Lines{"message: Alias-Name required..."});
     EXPECT_FALSE(program.control("MessagePane").visible);
 }
@@ -207,8 +207,8 @@ TEST(SystemInfo, NoAnswerIsReported) {
     Headless program(dir.path(), kRfcSwitches);
     installProbe(dir, "SAP SysInfo.Exe");
     dir.write("Probe.Signal", "");  // the probe ends itself before it answers
-    openPrd(dir, program);
-    clickBar(program, 231);
+    ASSERT_TRUE(openPrd(dir, program));
+    ASSERT_TRUE(clickBar(program, 231));
     const Lines shown = program.shown();
     EXPECT_EQ(shown.back(), "message: No Resulting available...");
     EXPECT_FALSE(dir.exists("Quandrel.Prf"));
@@ -219,11 +219,11 @@ TEST(LoginCheck, TypedCredentialsThatLogOnMarkTheProfileChanged) {
     Headless program(dir.path(), kRfcSwitches, wallClock());
     installProbe(dir, "SAP SysCheck.Exe");
     dir.writeLines("Probe.Answer", {"Logon as basis Successfully"});
-    openPrd(dir, program);
+    ASSERT_TRUE(openPrd(dir, program));
     ASSERT_TRUE(program.app->win.typeText("Edit03", "secret"));
     setUpTestBar(*program.app);  // as after a test's "Done"
     ASSERT_EQ(bar(program, 241), "Check maroon");
-    clickBar(program, 241);
+    ASSERT_TRUE(clickBar(program, 241));
     EXPECT_EQ(probeArguments(dir).at(1), "/Check");
     EXPECT_EQ(verdict(program), "SAP Check was successfully... | 33");
     EXPECT_TRUE(profiles::profileState(*program.app).changedMark);
@@ -232,7 +232,7 @@ TEST(LoginCheck, TypedCredentialsThatLogOnMarkTheProfileChanged) {
     EXPECT_EQ(bar(program, 211), "Save maroon");
     EXPECT_FALSE(dir.exists("Quandrel.Prf"));
     EXPECT_FALSE(dir.exists("Quandrel.Wxx"));
-    clickBar(program, 241);
+    ASSERT_TRUE(clickBar(program, 241));
     EXPECT_TRUE(program.control("Panel034").visible);
     EXPECT_EQ(bar(program, 251), "Trace gray");
 }
@@ -243,10 +243,10 @@ TEST(LoginCheck, FailedLogon) {
     installProbe(dir, "SAP SysCheck.Exe");
     dir.writeLines("Probe.Answer", {"Logon failed..."});
     dir.writeLines("Dev_Rfc.Trc", {"10:00:00 TRC refused"});
-    openPrd(dir, program);
+    ASSERT_TRUE(openPrd(dir, program));
     ASSERT_TRUE(program.app->win.typeText("Edit03", "secret"));
     setUpTestBar(*program.app);
-    clickBar(program, 241);
+    ASSERT_TRUE(clickBar(program, 241));
     EXPECT_EQ(verdict(program), "SAP Checking failed... | 49");
     EXPECT_FALSE(profiles::profileState(*program.app).changedMark);
     EXPECT_EQ(bar(program, 251), "Trace maroon");
@@ -259,14 +259,14 @@ TEST(LoginCheck, PlcModuleInformationAfterTheInfo) {
     installProbe(dir, "SPS SysCheck.Exe");
     dir.writeLines("PLC1.S00.02",
                    {"SPS-Type...: S7 - 300", "SPS-Rack...: 00", "SPS-Slot...: 02", "Hostname...: plc1"});
-    openProfile(program, "PLC1.S00.02");
+    ASSERT_TRUE(openProfile(program, "PLC1.S00.02"));
     EXPECT_EQ(bar(program, 241), "Check gray");  // PLCs are checked after their info
     dir.writeLines("Probe.Answer", {"Module placed in rack 0"});
-    clickBar(program, 231);
+    ASSERT_TRUE(clickBar(program, 231));
     EXPECT_EQ(verdict(program), "SPS Info was successfully... | 33");
     ASSERT_EQ(bar(program, 241), "Check maroon");
     dir.writeLines("Probe.Answer", {platform::trim(checkLine("Module Name", "CPU 315-2 PN/DP"))});
-    clickBar(program, 241);
+    ASSERT_TRUE(clickBar(program, 241));
     EXPECT_EQ(verdict(program), "SPS Check was successfully... | 33");
     EXPECT_EQ(program.control("Edit06").caption, "(No AS-Name) / CPU 315-2 PN/DP");
     EXPECT_EQ(profiles::profileState(*program.app).record.s7Info, "(No AS-Name) / CPU 315-2 PN/DP");

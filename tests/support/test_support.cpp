@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -57,8 +58,14 @@ Headless::~Headless() = default;
 std::string runDriver(const fs::path& dir, const std::string& script, const std::vector<std::string>& env) {
     TempDir io;
     io.write("script.txt", script);
+    // Unless the test names one, each run takes its lock in a directory of its own, so tests
+    // running side by side never meet each other's lock.
+    std::vector<std::string> assignments = env;
+    if (std::none_of(env.begin(), env.end(),
+                     [](const std::string& a) { return a.starts_with("QUANDREL_LOCK_DIR="); }))
+        assignments.push_back("QUANDREL_LOCK_DIR=" + io.path().string());
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-    for (const auto& assignment : env) {
+    for (const auto& assignment : assignments) {
         const auto equals = assignment.find('=');
         const std::string name = assignment.substr(0, equals);
         const char* old = std::getenv(name.c_str());
