@@ -1,9 +1,11 @@
 // Times copying a long list (10,000 rows, as a PRTG tree or an SNMP walk gives) from the window model
 // into its Qt view, on the offscreen platform.
-//   quandrel_gui_bench [ROWS] [ROUNDS]   (defaults 10000 and 5)
-// Prints the best time over the rounds of the sync alone and of the sync with the first paint after
-// it, in report and icon style; goal for the sync: below 50 ms.
+//   quandrel_gui_bench [ROWS] [ROUNDS] [SHOTS]   (defaults 10000 and 5; no pictures)
+// Prints the best time over the rounds of the sync alone and of the sync with the pending events and
+// the first paint after it, in report and icon style; goal for the sync: below 50 ms. With SHOTS, a
+// folder, the last picture of each style is saved there (list-report.png, list-icon.png).
 #include <QApplication>
+#include <QPixmap>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -43,7 +45,8 @@ struct Timing {
     double syncAndPaint = 1e9;
 };
 
-Timing timeSyncs(ui::Window& window, gui::WindowView& view, ui::ViewStyle style, int count, int rounds) {
+Timing timeSyncs(ui::Window& window, gui::WindowView& view, ui::ViewStyle style, int count, int rounds,
+                 const QString& shot) {
     Timing best;
     ui::Control& list = window.at("Walk");
     list.viewStyle = style;
@@ -54,8 +57,10 @@ Timing timeSyncs(ui::Window& window, gui::WindowView& view, ui::ViewStyle style,
         const auto start = Clock::now();
         view.sync();
         const auto synced = Clock::now();
-        view.mainWidget()->grab();
+        QCoreApplication::processEvents();
+        const QPixmap picture = view.mainWidget()->grab();
         const auto painted = Clock::now();
+        if (!shot.isEmpty()) picture.save(shot);
         best.sync = std::min(best.sync, milliseconds(synced - start));
         best.syncAndPaint = std::min(best.syncAndPaint, milliseconds(painted - start));
     }
@@ -67,6 +72,7 @@ Timing timeSyncs(ui::Window& window, gui::WindowView& view, ui::ViewStyle style,
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const QString shots = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ui::Window window({place("Form", ui::Kind::Form, 446, 292), place("Walk", ui::Kind::ListView, 446, 292)});
@@ -75,8 +81,9 @@ int main(int argc, char** argv) {
     view.show();
     std::printf("list sync, %d rows, best of %d (goal: sync below 50 ms)\n", count, rounds);
     for (const auto& [style, name] : {std::pair{ui::ViewStyle::Report, "report"}, {ui::ViewStyle::Icon, "icon"}}) {
-        const Timing timing = timeSyncs(window, view, style, count, rounds);
-        std::printf("  %-6s  sync %8.1f ms   sync and first paint %8.1f ms\n", name, timing.sync,
+        const QString shot = shots.isEmpty() ? QString() : shots + "/list-" + name + ".png";
+        const Timing timing = timeSyncs(window, view, style, count, rounds, shot);
+        std::printf("  %-6s  sync %8.1f ms   sync, events and first paint %8.1f ms\n", name, timing.sync,
                     timing.syncAndPaint);
     }
     return 0;
