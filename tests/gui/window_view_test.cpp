@@ -22,6 +22,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include "gui/gui_support.h"
 #include "ui/images.h"
 
 namespace q::gui {
@@ -31,16 +32,6 @@ using ui::ControlSpec;
 using ui::Kind;
 
 namespace {
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "quandrel_gui_tests";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: tearing it down among the exit handlers crashes in Qt's device list.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 ControlSpec formEntry(const std::string& name, Kind kind, const std::string& parent, int left, int top,
                       int width, int height) {
@@ -80,7 +71,7 @@ std::vector<ControlSpec> form() {
 class WindowViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        application();
+        test::guiApplication();
         ui::Control& field = window.at("Field");
         field.maxLength = 5;
         field.passwordMask = true;
@@ -109,6 +100,14 @@ class WindowViewTest : public ::testing::Test {
 };
 
 }  // namespace
+
+// The window's pixel layout is measured for its font; a missing font must be named, not guessed at.
+TEST(WindowFont, ResolvesToTheFamilyItAsksFor) {
+    EXPECT_TRUE(test::windowFontInstalled());
+    const ::testing::AssertionResult missing = test::fontInstalled(QFont("Quandrel No Such Font"), "fonts-none");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(std::string(missing.message()).find("install fonts-none"), std::string::npos) << missing.message();
+}
 
 TEST_F(WindowViewTest, BuildsTheWidgetsWhereTheFormPutsThem) {
     auto* caption = widget<QLabel>("Caption");
