@@ -31,7 +31,8 @@ std::vector<ui::ListRow> longList(int count, int round) {
     std::vector<ui::ListRow> rows;
     rows.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        rows.push_back({".1.3.6.1.2.1.2.2.1." + std::to_string(i), states[(i + round) % 3],
+        rows.push_back({".1.3.6.1.2.1.2.2.1." + std::to_string(i),
+                        states[(i + round) % 3],
                         {"INTEGER", std::to_string(i * 7 + round), "ifInOctets row " + std::to_string(i)}});
     return rows;
 }
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
     gui::WindowView view(window);
     view.show();
     std::printf("list sync, %d rows, best of %d (goal: sync below 50 ms)\n", count, rounds);
-    for (const auto& [style, name] : {std::pair{ui::ViewStyle::Report, "report"}, {ui::ViewStyle::Icon, "icon"}}) {
+    for (const auto& [style, name] :
+         {std::pair{ui::ViewStyle::Report, "report"}, {ui::ViewStyle::Icon, "icon"}}) {
         const QString shot = shots.isEmpty() ? QString() : shots + "/list-" + name + ".png";
         const Timing timing = timeSyncs(window, view, style, count, rounds, shot);
         std::printf("  %-6s  sync %8.1f ms   sync, events and first paint %8.1f ms\n", name, timing.sync,

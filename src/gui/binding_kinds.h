@@ -17,15 +17,18 @@ std::unique_ptr<Binding> makeLabelBinding(WindowView& view, ui::Window& window, 
 std::unique_ptr<Binding> makePictureBinding(WindowView& view, ui::Window& window, const ui::Control& control);
 
 // bindings_buttons.cpp: bar buttons and choices.
-std::unique_ptr<Binding> makeBarButtonBinding(WindowView& view, ui::Window& window, const ui::Control& control);
-std::unique_ptr<Binding> makeCheckBoxBinding(WindowView& view, ui::Window& window, const ui::Control& control);
+std::unique_ptr<Binding> makeBarButtonBinding(WindowView& view, ui::Window& window,
+                                              const ui::Control& control);
+std::unique_ptr<Binding> makeCheckBoxBinding(WindowView& view, ui::Window& window,
+                                             const ui::Control& control);
 std::unique_ptr<Binding> makeRadioButtonBinding(WindowView& view, ui::Window& window,
                                                 const ui::Control& control);
 std::unique_ptr<Binding> makeSpinBinding(WindowView& view, ui::Window& window, const ui::Control& control);
 std::unique_ptr<Binding> makeTabBinding(WindowView& view, ui::Window& window, const ui::Control& control);
 
 // bindings_lists.cpp: list views and trees.
-std::unique_ptr<Binding> makeListViewBinding(WindowView& view, ui::Window& window, const ui::Control& control);
+std::unique_ptr<Binding> makeListViewBinding(WindowView& view, ui::Window& window,
+                                             const ui::Control& control);
 std::unique_ptr<Binding> makeTreeBinding(WindowView& view, ui::Window& window, const ui::Control& control);
 
 // bindings_text.cpp: edits, combo boxes, memos and the message pane.

@@ -151,7 +151,8 @@ std::unique_ptr<Binding> makeCheckBoxBinding(WindowView& view, ui::Window& windo
     return std::make_unique<CheckableBinding<QCheckBox>>(view, window, control);
 }
 
-std::unique_ptr<Binding> makeRadioButtonBinding(WindowView& view, ui::Window& window, const Control& control) {
+std::unique_ptr<Binding> makeRadioButtonBinding(WindowView& view, ui::Window& window,
+                                                const Control& control) {
     return std::make_unique<CheckableBinding<QRadioButton>>(view, window, control);
 }
 

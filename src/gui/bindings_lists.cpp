@@ -50,7 +50,8 @@ class ListViewBinding : public Binding {
         icons_->setLayoutMode(QListView::Batched);
         QObject::connect(report_->selectionModel(), &QItemSelectionModel::selectionChanged,
                          [this] { selectionChanged(); });
-        for (QAbstractItemView* shown : {static_cast<QAbstractItemView*>(report_), static_cast<QAbstractItemView*>(icons_)})
+        for (QAbstractItemView* shown :
+             {static_cast<QAbstractItemView*>(report_), static_cast<QAbstractItemView*>(icons_)})
             QObject::connect(shown, &QAbstractItemView::doubleClicked, [this](const QModelIndex& index) {
                 const int row = index.row();
                 act([this, row](ui::Window& w) { w.doubleClick(name(), row); });

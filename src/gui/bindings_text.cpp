@@ -171,7 +171,8 @@ std::unique_ptr<Binding> makeMemoBinding(WindowView& view, ui::Window& window, c
     return std::make_unique<MemoBinding>(view, window, control);
 }
 
-std::unique_ptr<Binding> makeMessagePaneBinding(WindowView& view, ui::Window& window, const Control& control) {
+std::unique_ptr<Binding> makeMessagePaneBinding(WindowView& view, ui::Window& window,
+                                                const Control& control) {
     return std::make_unique<MessagePaneBinding>(view, window, control);
 }
 

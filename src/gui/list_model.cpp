@@ -24,7 +24,8 @@ int ListModel::columnCount(const QModelIndex& parent) const {
 }
 
 const ui::ListRow* ListModel::rowAt(int row) const {
-    if (!control_ || row < 0 || row >= rows_ || row >= static_cast<int>(control_->rows.size())) return nullptr;
+    if (!control_ || row < 0 || row >= rows_ || row >= static_cast<int>(control_->rows.size()))
+        return nullptr;
     return &control_->rows[static_cast<std::size_t>(row)];
 }
 
@@ -37,8 +38,10 @@ QVariant ListModel::text(const ui::ListRow& row, int column) const {
 
 // Report columns align as the column says; the icon view centres captions under large pictures.
 QVariant ListModel::alignment(int column) const {
-    if (control_->viewStyle == ui::ViewStyle::Icon) return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
-    if (control_->viewStyle != ui::ViewStyle::Report) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    if (control_->viewStyle == ui::ViewStyle::Icon)
+        return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
+    if (control_->viewStyle != ui::ViewStyle::Report)
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     if (column >= static_cast<int>(control_->columns.size())) return {};
     const ui::ListColumn& shown = control_->columns[static_cast<std::size_t>(column)];
     return QVariant::fromValue(alignmentOf(shown.align) | Qt::AlignVCenter);

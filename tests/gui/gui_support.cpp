@@ -20,8 +20,9 @@ QApplication& guiApplication() {
     guiApplication();
     const QString resolved = QFontInfo(font).family();
     if (resolved == font.family()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the font \"" << font.family().toStdString() << "\" resolved to \""
-                                         << resolved.toStdString() << "\": install " << package;
+    return ::testing::AssertionFailure()
+           << "the font \"" << font.family().toStdString() << "\" resolved to \"" << resolved.toStdString()
+           << "\": install " << package;
 }
 
 ::testing::AssertionResult windowFontInstalled() {

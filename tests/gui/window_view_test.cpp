@@ -104,9 +104,11 @@ class WindowViewTest : public ::testing::Test {
 // The window's pixel layout is measured for its font; a missing font must be named, not guessed at.
 TEST(WindowFont, ResolvesToTheFamilyItAsksFor) {
     EXPECT_TRUE(test::windowFontInstalled());
-    const ::testing::AssertionResult missing = test::fontInstalled(QFont("Quandrel No Such Font"), "fonts-none");
+    const ::testing::AssertionResult missing =
+        test::fontInstalled(QFont("Quandrel No Such Font"), "fonts-none");
     EXPECT_FALSE(missing);
-    EXPECT_NE(std::string(missing.message()).find("install fonts-none"), std::string::npos) << missing.message();
+    EXPECT_NE(std::string(missing.message()).find("install fonts-none"), std::string::npos)
+        << missing.message();
 }
 
 TEST_F(WindowViewTest, BuildsTheWidgetsWhereTheFormPutsThem) {
