@@ -50,4 +50,16 @@ QColor colourOf(ui::Colour colour) {
     return {};
 }
 
+Qt::Alignment alignmentOf(ui::Align align) {
+    switch (align) {
+        case ui::Align::Right:
+            return Qt::AlignRight;
+        case ui::Align::Center:
+            return Qt::AlignHCenter;
+        case ui::Align::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
 }  // namespace q::gui

@@ -20,4 +20,7 @@ inline std::string fromQt(const QString& text) {
 // The window's colours as the classic desktop palette has them; Default means the widget's own.
 QColor colourOf(ui::Colour colour);
 
+// A control's text alignment as Qt spells it (horizontal only).
+Qt::Alignment alignmentOf(ui::Align align);
+
 }  // namespace q::gui

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "gui/gui_support.h"
 #include "support/test_support.h"
 
 namespace q::test {
@@ -58,6 +59,7 @@ int countColour(const QImage& image, QColor colour) {
 }  // namespace
 
 TEST(GuiChart, BarChartAndChosenChannels) {
+    ASSERT_TRUE(windowFontInstalled());  // the pictures below are of this font
     TempDir dir;
     dir.writeLines("PRD.P00", {"File-Type..: SapTarn-Profile", "Alias-Name.: PRD.P00", "Destination: PRD",
                                "Client.....: 100", "User.......: basis", "Hostname...: sap01",

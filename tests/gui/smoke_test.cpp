@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "gui/gui_support.h"
 #include "support/test_support.h"
 
 namespace q::test {
@@ -104,6 +105,7 @@ int countColour(const QImage& image, QRect area, QColor colour, int scale) {
 }
 
 void checkWalk(const std::string& scale, const std::string& scaleName, int factor) {
+    ASSERT_TRUE(windowFontInstalled());  // the pictures below are of this font
     TempDir dir;
     dir.write("Quandrel.Wxx", "output of the last run");
     for (const auto& [name, description] :

@@ -14,13 +14,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QStackedBarSeries>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QTreeWidget>
 
+#include "gui/gui_support.h"
 #include "ui/images.h"
 
 namespace q::gui {
@@ -30,16 +32,6 @@ using ui::ControlSpec;
 using ui::Kind;
 
 namespace {
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "quandrel_gui_tests";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: tearing it down among the exit handlers crashes in Qt's device list.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 ControlSpec formEntry(const std::string& name, Kind kind, const std::string& parent, int left, int top,
                       int width, int height) {
@@ -79,7 +71,7 @@ std::vector<ControlSpec> form() {
 class WindowViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        application();
+        test::guiApplication();
         ui::Control& field = window.at("Field");
         field.maxLength = 5;
         field.passwordMask = true;
@@ -108,6 +100,16 @@ class WindowViewTest : public ::testing::Test {
 };
 
 }  // namespace
+
+// The window's pixel layout is measured for its font; a missing font must be named, not guessed at.
+TEST(WindowFont, ResolvesToTheFamilyItAsksFor) {
+    EXPECT_TRUE(test::windowFontInstalled());
+    const ::testing::AssertionResult missing =
+        test::fontInstalled(QFont("Quandrel No Such Font"), "fonts-none");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(std::string(missing.message()).find("install fonts-none"), std::string::npos)
+        << missing.message();
+}
 
 TEST_F(WindowViewTest, BuildsTheWidgetsWhereTheFormPutsThem) {
     auto* caption = widget<QLabel>("Caption");
@@ -148,17 +150,24 @@ TEST_F(WindowViewTest, EditsMaskLimitAndFilter) {
 TEST_F(WindowViewTest, ListsShowColumnsRowsAndSelectionBothWays) {
     auto* stack = widget<QStackedWidget>("Rows");
     ASSERT_NE(stack, nullptr);
-    auto* report = dynamic_cast<QTreeWidget*>(stack->currentWidget());
+    auto* report = dynamic_cast<QTreeView*>(stack->currentWidget());
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report->topLevelItemCount(), 2);
-    EXPECT_EQ(report->topLevelItem(1)->text(1), "99");
+    QAbstractItemModel* model = report->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->columnCount(), 3);
+    EXPECT_EQ(model->index(1, 1).data().toString(), "99");
+    EXPECT_EQ(model->index(1, 2).data().toString(), "y");
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Value");
+    EXPECT_EQ(model->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(report->columnWidth(0), 80);
     EXPECT_TRUE(report->isColumnHidden(2));
-    EXPECT_FALSE(report->topLevelItem(0)->icon(0).isNull());
+    EXPECT_FALSE(model->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 
     std::vector<int> selected;
     window.onSelect("Rows", [&] { selected = window.at("Rows").selectedRows(); });
-    report->topLevelItem(1)->setSelected(true);
+    report->selectionModel()->select(model->index(1, 0),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     EXPECT_EQ(selected, std::vector<int>{1});
 
     int headerClicked = -1;
@@ -166,14 +175,74 @@ TEST_F(WindowViewTest, ListsShowColumnsRowsAndSelectionBothWays) {
     emit report->header()->sectionClicked(1);
     EXPECT_EQ(headerClicked, 1);
 
+    int doubleClicked = -1;
+    window.onDoubleClick("Rows", [&doubleClicked](int row) { doubleClicked = row; });
+    emit report->doubleClicked(model->index(1, 0));
+    EXPECT_EQ(doubleClicked, 1);
+
     window.at("Rows").viewStyle = ui::ViewStyle::Icon;
     window.at("Rows").selectRow(0);
     view->sync();
-    auto* icons = dynamic_cast<QListWidget*>(stack->currentWidget());
+    auto* icons = dynamic_cast<QListView*>(stack->currentWidget());
     ASSERT_NE(icons, nullptr);
     EXPECT_EQ(icons->viewMode(), QListView::IconMode);
-    EXPECT_TRUE(icons->item(0)->isSelected());
-    EXPECT_FALSE(icons->item(1)->isSelected());
+    EXPECT_EQ(icons->iconSize(), QSize(32, 32));
+    EXPECT_TRUE(icons->selectionModel()->isRowSelected(0));
+    EXPECT_FALSE(icons->selectionModel()->isRowSelected(1));
+    EXPECT_EQ(selected, std::vector<int>{1});  // the copy from the model is no user's choice
+    EXPECT_FALSE(icons->model()->flags(icons->model()->index(0, 0)).testFlag(Qt::ItemIsEditable));
+}
+
+TEST_F(WindowViewTest, ListCaptionsEditInPlaceThroughTheModel) {
+    auto* report = dynamic_cast<QTreeView*>(widget<QStackedWidget>("Rows")->currentWidget());
+    ASSERT_NE(report, nullptr);
+    QAbstractItemModel* model = report->model();
+    int changes = 0;
+    window.onChange("Rows", [&changes] { ++changes; });
+    EXPECT_TRUE(model->flags(model->index(0, 0)).testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(model->flags(model->index(0, 1)).testFlag(Qt::ItemIsEditable));
+
+    struct Case {
+        const char* typed;
+        int changes;
+        const char* caption;
+    };
+    for (const Case& edit : {Case{"cpu", 0, "cpu"}, Case{"mem\u00FCry", 1, "mem\xFCry"}}) {
+        model->setData(model->index(0, 0), QString::fromUtf8(edit.typed));
+        EXPECT_EQ(changes, edit.changes) << edit.typed;
+        EXPECT_EQ(window.at("Rows").rows[0].caption, edit.caption) << edit.typed;
+        EXPECT_EQ(model->index(0, 0).data().toString(), QString::fromUtf8(edit.typed)) << edit.typed;
+    }
+
+    window.at("Rows").readOnly = true;
+    window.at("Rows").dirty = true;
+    view->sync();
+    EXPECT_FALSE(model->flags(model->index(0, 0)).testFlag(Qt::ItemIsEditable));
+}
+
+TEST_F(WindowViewTest, LongListsShowAllRowsAndRunsOfSelection) {
+    ui::Control& rows = window.at("Rows");
+    rows.rows.clear();
+    for (int i = 0; i < 10000; ++i) rows.rows.push_back({"row " + std::to_string(i), ui::img::StateGreen});
+    for (int i = 100; i < 5000; ++i) rows.rows[static_cast<std::size_t>(i)].selected = true;
+    rows.rows[9999].selected = true;
+    rows.multiSelect = true;
+    rows.dirty = true;
+    view->sync();
+    auto* report = dynamic_cast<QTreeView*>(widget<QStackedWidget>("Rows")->currentWidget());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->model()->rowCount(), 10000);
+    EXPECT_EQ(report->model()->index(9999, 0).data().toString(), "row 9999");
+    EXPECT_EQ(report->selectionModel()->selectedRows().size(), 4901);
+    EXPECT_EQ(report->selectionModel()->selection().size(), 2);
+
+    // The logic shortens the list; until the next sync the view still asks for the old rows.
+    rows.rows.resize(3);
+    EXPECT_FALSE(report->model()->index(9999, 0).data().isValid());
+    rows.dirty = true;
+    view->sync();
+    EXPECT_EQ(report->model()->rowCount(), 3);
+    EXPECT_TRUE(report->selectionModel()->selection().isEmpty());
 }
 
 TEST_F(WindowViewTest, CombosChecksAndTrees) {
