@@ -362,6 +362,7 @@ void showAnswer(app::App& app, const SensorCall& call) {
         if (const app::App::Command* apply = app.barCommand(221, "Apply")) (*apply)(221);
     finishBar(app);
     showErrorAnswer(app, loaded);
+    addAnswerWarnings(app);
     openRequestedViews(app);
 }
 

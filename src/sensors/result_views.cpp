@@ -111,6 +111,16 @@ bool loadRawData(app::App& app) {
     return true;
 }
 
+// The run's exit code, run time and standard error stand below the answer in the sources view; the
+// answer alone is read again.
+void dropRunFacts(app::App& app) {
+    const std::vector<std::string> facts = runFactLines(app.run.lastRun);
+    std::vector<std::string>& lines = pane(app).lines;
+    std::erase_if(lines, [&facts](const std::string& line) {
+        return std::find(facts.begin(), facts.end(), line) != facts.end();
+    });
+}
+
 std::filesystem::path traceFile(app::App& app) {
     return app.ctx.inCurrentDir(accessTraceName(app));
 }
@@ -212,6 +222,8 @@ void showSources(app::App& app) {
     std::vector<std::string> lines;
     for (const std::string& line : control(app, "Wrkx").lines)
         if (!startsWith(line, "* ")) lines.push_back(line);
+    const std::vector<std::string> facts = runFactLines(app.run.lastRun);
+    lines.insert(lines.end(), facts.begin(), facts.end());
     setPaneLines(app, std::move(lines));
     offer(app, 221, " Trns", "Transform the Sources...");
     if (barCaption(app, 241) == "Monit") grey(app, {241});
@@ -219,6 +231,7 @@ void showSources(app::App& app) {
 }
 
 void transformSources(app::App& app) {
+    dropRunFacts(app);
     readResult(app);
     offerSourcesOrApply(app);
     if (app::barButtonActive(app, 241)) return resetBarAfterTest(app);
