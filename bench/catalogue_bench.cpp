@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "profiles/catalogue.h"
 #include "profiles/profile_file.h"
+#include "answer_bench.h"
 #include "run_bench.h"
 
 namespace fs = std::filesystem;
@@ -104,5 +105,6 @@ int main(int argc, char** argv) {
     std::printf("LoadCatalogue   %.3f s\n", bestCatalogue);
     std::printf("ratio           %.2f (goal <= 2.0)\n", bestCatalogue / bestBytes);
     const bool runsShown = benchSensorRuns(200);
-    return listed == static_cast<std::size_t>(count) && runsShown ? 0 : 1;
+    const bool answersRead = benchAnswerForms(20);
+    return listed == static_cast<std::size_t>(count) && runsShown && answersRead ? 0 : 1;
 }

@@ -66,7 +66,8 @@ void lintChannels(std::vector<std::string>& warnings, const ParsedAnswer& parsed
             warnings.push_back(atLine(channel.line) + "channel " + quoted(channel.name) + " sets a limit without " +
                                tag(parsed, "LimitMode", "1") + "; PRTG ignores the limit");
     }
-    if (parsed.error)
+    // The product line's own error answers have always been shown as their text alone, in red.
+    if (parsed.error && parsed.layout != AnswerLayout::LineForm)
         warnings.push_back(atLine(parsed.errorLine) + "the answer reports an error (" + tag(parsed, "Error", "1") +
                            "); PRTG shows the sensor as down with the message " + quoted(parsed.text));
 }
@@ -77,6 +78,10 @@ void lintStatistics(std::vector<std::string>& warnings, const ParsedAnswer& pars
     warnings.push_back(atLine(first.line) + std::to_string(parsed.statistics.size()) +
                        " statistic pairs, more than 10; Orion reads the first 10 and ignores " +
                        quoted(first.key) + " and the rest");
+}
+
+bool overTime(const RunFacts& facts, AnswerFormat monitor) {
+    return facts.runTime > monitorDefaults(monitor).timeout;
 }
 
 void lintRun(std::vector<std::string>& warnings, AnswerFormat monitor, const RunFacts& facts) {
@@ -90,7 +95,7 @@ void lintRun(std::vector<std::string>& warnings, AnswerFormat monitor, const Run
         warnings.push_back("Warning - standard error line 1 of " + std::to_string(facts.standardError.size()) + ": " +
                            quoted(facts.standardError.front()) + "; " + name +
                            " reads standard output only, this text is lost");
-    if (facts.runTime > defaults.timeout)
+    if (overTime(facts, monitor))
         warnings.push_back("Warning - run time " + secondsText(facts.runTime) + ": longer than " + name +
                            "'s default timeout of " + std::to_string(defaults.timeout.count()) + " s; " + name +
                            " stops the program and shows the sensor as down");
@@ -102,6 +107,10 @@ MonitorDefaults monitorDefaults(AnswerFormat monitor) {
     for (const MonitorDefaults& defaults : kMonitors)
         if (defaults.monitor == monitor) return defaults;
     return kMonitors[0];
+}
+
+bool runNeedsAttention(const RunFacts& facts, AnswerFormat monitor) {
+    return facts.ran() && (facts.exitCode != 0 || !facts.standardError.empty() || overTime(facts, monitor));
 }
 
 std::vector<std::string> lintAnswer(const ParsedAnswer& parsed, AnswerFormat monitor, const RunFacts& facts) {

@@ -21,6 +21,9 @@ struct MonitorDefaults {
 };
 MonitorDefaults monitorDefaults(AnswerFormat monitor);
 
+// A run whose exit code, standard error or run time the monitor would act on.
+bool runNeedsAttention(const RunFacts& facts, AnswerFormat monitor);
+
 std::vector<std::string> lintAnswer(const ParsedAnswer& parsed, AnswerFormat monitor, const RunFacts& facts);
 
 }  // namespace q::sensors

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "profiles/editor.h"
 #include "profiles/editor_fields.h"
+#include "sensors/answer_lint.h"
 #include "sensors/chart.h"
 #include "sensors/output.h"
 #include "sensors/result_reader.h"
@@ -222,8 +223,11 @@ void showSources(app::App& app) {
     std::vector<std::string> lines;
     for (const std::string& line : control(app, "Wrkx").lines)
         if (!startsWith(line, "* ")) lines.push_back(line);
-    const std::vector<std::string> facts = runFactLines(app.run.lastRun);
-    lines.insert(lines.end(), facts.begin(), facts.end());
+    // A clean run shows its answer alone.
+    if (runNeedsAttention(app.run.lastRun, answerFormat(app.ctx.modeTag))) {
+        const std::vector<std::string> facts = runFactLines(app.run.lastRun);
+        lines.insert(lines.end(), facts.begin(), facts.end());
+    }
     setPaneLines(app, std::move(lines));
     offer(app, 221, " Trns", "Transform the Sources...");
     if (barCaption(app, 241) == "Monit") grey(app, {241});

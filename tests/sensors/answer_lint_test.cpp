@@ -104,9 +104,16 @@ TEST(AnswerLint, EachRuleWarnsOnlyWhenItsCaseIsThere) {
         SCOPED_TRACE(rule.name);
         const Lines warnings = lint(rule.triggering, rule.monitor, rule.triggeringRun);
         ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
-        if (!rule.warning.empty()) EXPECT_EQ(warnings.front(), rule.warning);
+        if (!rule.warning.empty()) {
+            EXPECT_EQ(warnings.front(), rule.warning);
+        }
         EXPECT_EQ(lint(rule.clean, rule.monitor, rule.cleanRun), Lines{});
     }
+}
+
+TEST(AnswerLint, TheProductLinesOwnErrorAnswerStandsAlone) {
+    EXPECT_EQ(lint("<Prtg>\n<Error>1</Error>\n<Text>Error logon refused</Text>\n</Prtg>\n", AnswerFormat::Prtg, {}),
+              Lines{});
 }
 
 TEST(AnswerLint, InvalidJsonNamesItsLine) {
