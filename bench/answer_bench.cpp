@@ -3,6 +3,8 @@
 // into the result list.
 #include "answer_bench.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -45,25 +47,40 @@ sensors::Answer readXml(const std::string& text) {
     return readLines(sensors::toLineForm(parsed, text, {}));
 }
 
-template <typename Read>
-double bestOf(int rounds, const std::string& text, Read read, std::size_t& rows) {
-    double best = 1e9;
-    for (int round = 0; round < rounds; ++round) {
-        const auto start = Clock::now();
-        rows = read(text).rows.size();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 }  // namespace
 
 bool benchAnswerForms(int rounds) {
+    const std::string lineForm = lineFormAnswer();
+    const std::string xml = xmlAnswer();
     std::size_t lineRows = 0, xmlRows = 0;
-    const double lines = bestOf(rounds, lineFormAnswer(), readLines, lineRows);
-    const double xml = bestOf(rounds, xmlAnswer(), readXml, xmlRows);
-    std::printf("1000-channel    line form %.3f ms, XML %.3f ms (%zu / %zu rows)\n", lines * 1e3, xml * 1e3,
-                lineRows, xmlRows);
-    std::printf("ratio           %.2f (goal <= 2.0)\n", xml / lines);
+    const auto measure = [&](const char* heap) {
+        std::vector<double> lines, xmls;
+        // Alternated, so that both see the same machine load.
+        for (int round = 0; round < rounds; ++round) {
+            auto start = Clock::now();
+            lineRows = readLines(lineForm).rows.size();
+            lines.push_back(seconds(Clock::now() - start));
+            start = Clock::now();
+            xmlRows = readXml(xml).rows.size();
+            xmls.push_back(seconds(Clock::now() - start));
+        }
+        std::printf("1000-channel    %s: line form %.3f ms, XML %.3f ms, ratio %.2f (goal <= 2.0)\n", heap,
+                    median(lines) * 1e3, median(xmls) * 1e3, median(xmls) / median(lines));
+    };
+    // By default the C library hands freed memory back after every round, so each round pays the
+    // first-touch page faults of the XML tree again; a kept heap shows the reading work alone.
+    measure("fresh heap");
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    measure("kept heap ");
     return lineRows == static_cast<std::size_t>(kChannels) && xmlRows == lineRows;
 }

@@ -11,7 +11,6 @@
 
 namespace q::sensors {
 
-using platform::equalsIgnoringCase;
 using platform::startsWith;
 using platform::toLower;
 using platform::trim;
@@ -71,8 +70,25 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 struct Line {
     std::size_t offset;  // of the line's first byte in the answer
-    std::string text;    // trimmed
+    std::string_view text;  // trimmed
 };
+
+// Tag and key names are compared for every element and line: without copies.
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&lower](char x, char y) { return lower(x) == lower(y); });
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
 
 std::vector<Line> linesOf(std::string_view answer) {
     std::vector<Line> lines;
@@ -82,21 +98,24 @@ std::vector<Line> linesOf(std::string_view answer) {
         if (end == std::string_view::npos) end = answer.size();
         std::string_view line = answer.substr(from, end - from);
         if (from == 0 && startsWith(line, kBom)) line.remove_prefix(kBom.size());
-        lines.push_back({from, trim(line)});
+        lines.push_back({from, trimmed(line)});
         from = end + 1;
     }
     return lines;
 }
 
-int lineAt(std::string_view answer, std::size_t offset) {
-    offset = std::min(offset, answer.size());
-    return 1 + static_cast<int>(std::count(answer.begin(), answer.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+// The line (from 1) that holds the byte at `offset`.
+int lineAt(const std::vector<Line>& lines, std::size_t offset) {
+    const auto after = std::upper_bound(lines.begin(), lines.end(), offset,
+                                        [](std::size_t at, const Line& line) { return at < line.offset; });
+    return static_cast<int>(after - lines.begin());
 }
 
 // Whitespace runs become one blank; angle brackets would end a field in the line form and become
 // square ones.
 std::string lineFormText(std::string_view text) {
     std::string result;
+    result.reserve(text.size());
     bool blank = false;
     for (char c : text) {
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
@@ -115,8 +134,7 @@ std::string lineFormText(std::string_view text) {
 bool isPrtgLineForm(const std::vector<Line>& lines) {
     bool open = false;
     for (const Line& line : lines) {
-        const std::string lower = toLower(line.text);
-        if (startsWith(lower, "<?xml") || startsWith(lower, "<channel>")) return false;
+        if (startsWithIgnoringCase(line.text, "<?xml") || startsWithIgnoringCase(line.text, "<channel>")) return false;
         open = open || line.text == "<Prtg>";
     }
     return open;
@@ -125,8 +143,8 @@ bool isPrtgLineForm(const std::vector<Line>& lines) {
 // Where the XML or JSON begins: its first line, or lines.size() when there is none.
 std::size_t startOf(const std::vector<Line>& lines, bool json) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string lower = toLower(lines[i].text);
-        if (json ? startsWith(lower, "{") : startsWith(lower, "<?xml") || startsWith(lower, "<prtg"))
+        const std::string_view text = lines[i].text;
+        if (json ? startsWith(text, "{") : startsWithIgnoringCase(text, "<?xml") || startsWithIgnoringCase(text, "<prtg"))
             return i;
     }
     return lines.size();
@@ -140,46 +158,43 @@ void noteStrayOutput(ParsedAnswer& parsed, const std::vector<Line>& lines, std::
         }
 }
 
-pugi::xml_node childNamed(pugi::xml_node node, std::string_view name) {
-    for (pugi::xml_node child : node.children())
-        if (child.type() == pugi::node_element && equalsIgnoringCase(child.name(), name)) return child;
-    return {};
-}
-
 // Text and CDATA of an element, whitespace folded.
 std::string elementText(pugi::xml_node node) {
+    const auto isText = [](pugi::xml_node child) {
+        return child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata;
+    };
+    const pugi::xml_node first = node.first_child();
+    if (isText(first) && !first.next_sibling()) return lineFormText(first.value());  // the usual case
     std::string text;
     for (pugi::xml_node child : node.children())
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+        if (isText(child)) text += child.value();
     return lineFormText(text);
 }
 
-std::string childText(pugi::xml_node node, std::string_view name) {
-    return elementText(childNamed(node, name));
-}
-
-int nodeLine(std::string_view answer, std::size_t base, pugi::xml_node node) {
+int nodeLine(const std::vector<Line>& lines, std::size_t base, pugi::xml_node node) {
     const std::ptrdiff_t offset = node.offset_debug();
-    return offset < 0 ? 0 : lineAt(answer, base + static_cast<std::size_t>(offset));
+    return offset < 0 ? 0 : lineAt(lines, base + static_cast<std::size_t>(offset));
 }
 
 bool namesLimit(std::string_view name) {
-    const std::string lower = toLower(name);
-    return startsWith(lower, "limitmax") || startsWith(lower, "limitmin");
+    return startsWithIgnoringCase(name, "limitmax") || startsWithIgnoringCase(name, "limitmin");
 }
 
-PrtgChannel xmlChannel(pugi::xml_node result, std::string_view answer, std::size_t base) {
+PrtgChannel xmlChannel(pugi::xml_node result, const std::vector<Line>& lines, std::size_t base) {
     PrtgChannel channel;
-    channel.name = childText(result, "channel");
-    channel.value = childText(result, "value");
-    channel.unit = childText(result, "unit");
-    channel.customUnit = childText(result, "customunit");
-    channel.volumeSize = childText(result, "volumesize");
-    channel.isFloat = childText(result, "float") == "1";
-    channel.limitMode = childText(result, "limitmode") == "1";
-    for (pugi::xml_node child : result.children())
-        if (child.type() == pugi::node_element && namesLimit(child.name())) channel.hasLimit = true;
-    channel.line = nodeLine(answer, base, result);
+    for (pugi::xml_node child : result.children()) {
+        if (child.type() != pugi::node_element) continue;
+        const char* name = child.name();
+        if (equalsIgnoringCase(name, "channel")) channel.name = elementText(child);
+        if (equalsIgnoringCase(name, "value")) channel.value = elementText(child);
+        if (equalsIgnoringCase(name, "unit")) channel.unit = elementText(child);
+        if (equalsIgnoringCase(name, "customunit")) channel.customUnit = elementText(child);
+        if (equalsIgnoringCase(name, "volumesize")) channel.volumeSize = elementText(child);
+        if (equalsIgnoringCase(name, "float")) channel.isFloat = elementText(child) == "1";
+        if (equalsIgnoringCase(name, "limitmode")) channel.limitMode = elementText(child) == "1";
+        if (namesLimit(name)) channel.hasLimit = true;
+    }
+    channel.line = nodeLine(lines, base, result);
     return channel;
 }
 
@@ -195,23 +210,24 @@ void parsePrtgXml(ParsedAnswer& parsed, std::string_view answer, const std::vect
         document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
         parsed.invalid = result.description();
-        parsed.invalidLine = lineAt(answer, base + skipped + static_cast<std::size_t>(result.offset));
+        parsed.invalidLine = lineAt(lines, base + skipped + static_cast<std::size_t>(result.offset));
         return;
     }
     const pugi::xml_node root = document.document_element();
     if (!equalsIgnoringCase(root.name(), "prtg")) {
         parsed.invalid = std::string("the outer element is <") + root.name() + ">, not <prtg>";
-        parsed.invalidLine = nodeLine(answer, base + skipped, root);
+        parsed.invalidLine = nodeLine(lines, base + skipped, root);
         return;
     }
+    parsed.channels.reserve(static_cast<std::size_t>(std::distance(root.children().begin(), root.children().end())));
     for (pugi::xml_node child : root.children()) {
         if (child.type() != pugi::node_element) continue;
         if (equalsIgnoringCase(child.name(), "result"))
-            parsed.channels.push_back(xmlChannel(child, answer, base + skipped));
+            parsed.channels.push_back(xmlChannel(child, lines, base + skipped));
         if (equalsIgnoringCase(child.name(), "text")) parsed.text = elementText(child);
         if (equalsIgnoringCase(child.name(), "error") && elementText(child) == "1") {
             parsed.error = true;
-            parsed.errorLine = nodeLine(answer, base + skipped, child);
+            parsed.errorLine = nodeLine(lines, base + skipped, child);
         }
     }
 }
@@ -239,16 +255,21 @@ std::string memberText(const Json& object, std::string_view name) {
     return jsonText(memberNamed(object, name));
 }
 
-// JSON keeps no positions: the n-th "channel" key of the text is the n-th channel's line.
-int nthKeyLine(std::string_view answer, std::string_view key, std::size_t n) {
+// JSON keeps no positions: the n-th "channel" key of the text stands on the n-th channel's line.
+std::vector<int> keyLines(std::string_view answer, const std::vector<Line>& lines, std::string_view key) {
     const std::string lower = toLower(answer);
     const std::string quoted = "\"" + std::string(key) + "\"";
-    std::size_t at = lower.find(quoted);
-    for (std::size_t i = 0; i < n && at != std::string::npos; ++i) at = lower.find(quoted, at + 1);
-    return at == std::string::npos ? 0 : lineAt(answer, at);
+    std::vector<int> found;
+    for (std::size_t at = lower.find(quoted); at != std::string::npos; at = lower.find(quoted, at + 1))
+        found.push_back(lineAt(lines, at));
+    return found;
 }
 
-PrtgChannel jsonChannel(const Json& result, std::string_view answer, std::size_t index) {
+int lineOfKey(const std::vector<int>& keys, std::size_t n) {
+    return n < keys.size() ? keys[n] : 0;
+}
+
+PrtgChannel jsonChannel(const Json& result, int line) {
     PrtgChannel channel;
     channel.name = memberText(result, "channel");
     channel.value = memberText(result, "value");
@@ -260,7 +281,7 @@ PrtgChannel jsonChannel(const Json& result, std::string_view answer, std::size_t
     if (result.is_object())
         for (auto it = result.begin(); it != result.end(); ++it)
             if (namesLimit(it.key())) channel.hasLimit = true;
-    channel.line = nthKeyLine(answer, "channel", index);
+    channel.line = line;
     return channel;
 }
 
@@ -274,24 +295,26 @@ void parsePrtgJson(ParsedAnswer& parsed, std::string_view answer, const std::vec
     } catch (const Json::parse_error& error) {
         const std::string what = error.what();
         parsed.invalid = what.substr(std::min(what.size(), what.find("] ") + 2));
-        parsed.invalidLine = lineAt(answer, base + (error.byte > 0 ? error.byte - 1 : 0));
+        parsed.invalidLine = lineAt(lines, base + (error.byte > 0 ? error.byte - 1 : 0));
         return;
     }
     const Json* prtg = memberNamed(document, "prtg");
     if (!prtg || !prtg->is_object()) {
         parsed.invalid = "no \"prtg\" object";
-        parsed.invalidLine = lineAt(answer, base);
+        parsed.invalidLine = lineAt(lines, base);
         return;
     }
     if (const Json* results = memberNamed(*prtg, "result")) {
         const std::vector<Json> list = results->is_array() ? results->get<std::vector<Json>>()
                                                            : std::vector<Json>{*results};
-        for (const Json& result : list) parsed.channels.push_back(jsonChannel(result, answer, parsed.channels.size()));
+        const std::vector<int> channelLines = keyLines(answer, lines, "channel");
+        for (const Json& result : list)
+            parsed.channels.push_back(jsonChannel(result, lineOfKey(channelLines, parsed.channels.size())));
     }
     parsed.text = memberText(*prtg, "text");
     if (memberText(*prtg, "error") == "1") {
         parsed.error = true;
-        parsed.errorLine = nthKeyLine(answer, "error", 0);
+        parsed.errorLine = lineOfKey(keyLines(answer, lines, "error"), 0);
     }
 }
 
@@ -313,7 +336,7 @@ bool parsePrtgStandard(ParsedAnswer& parsed, const std::vector<Line>& lines) {
     for (const Line& line : lines)
         if (!line.text.empty()) filled.push_back(&line);
     if (filled.size() != 1) return false;
-    const std::string& text = filled.front()->text;
+    const std::string text(filled.front()->text);
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos || !isNumber(text.substr(0, colon))) return false;
     PrtgChannel channel;
@@ -345,7 +368,7 @@ void parsePrtg(ParsedAnswer& parsed, std::string_view answer, const std::vector<
 // ---- Orion ----
 
 // "Statistic.<key>: value" and "Message.<key>: text", in any case; false for other lines.
-bool orionLine(const std::string& line, std::string& kind, std::string& key, std::string& rest) {
+bool orionLine(std::string_view line, std::string& kind, std::string& key, std::string& rest) {
     const std::string lower = toLower(line);
     for (const char* prefix : {"statistic.", "message."}) {
         const std::size_t colon = line.find(':');
@@ -353,7 +376,7 @@ bool orionLine(const std::string& line, std::string& kind, std::string& key, std
         kind = prefix;
         const std::size_t keyStart = kind.size();
         key = line.substr(keyStart, colon - keyStart);
-        rest = trim(std::string_view(line).substr(colon + 1));
+        rest = trim(line.substr(colon + 1));
         return true;
     }
     return false;
@@ -403,7 +426,7 @@ void parseWhatsUp(ParsedAnswer& parsed, const std::vector<Line>& lines) {
             continue;
         const std::string method = lower.substr(8, open - 8);
         const std::size_t shift = line.text.size() - lower.size();
-        const std::string arguments = line.text.substr(open + 1 + shift, close - open - 1);
+        const std::string arguments(line.text.substr(open + 1 + shift, close - open - 1));
         WhatsUpCall call{method, {}, {}};
         if (method == "setvalue") call.code = trim(arguments);
         if (method == "setresult") {
@@ -452,12 +475,17 @@ std::string prtgLineForm(const ParsedAnswer& parsed, const std::string& state) {
         return joined({"<Prtg>", "<Error>1</Error>", "<Text>" + std::string(named ? "" : "Error ") + parsed.text + "</Text>",
                        "</Prtg>"});
     }
-    std::vector<std::string> lines = {"<Prtg>", prtgTextLine(parsed.text)};
+    std::string text = "<Prtg>\n" + prtgTextLine(parsed.text) + "\n";
+    text.reserve(text.size() + parsed.channels.size() * 80);
     for (const PrtgChannel& channel : parsed.channels)
-        lines.push_back("<Result><Channel>" + withState(state, channel.name) + "</Channel><Value>" + channel.value +
-                        "</Value>" + prtgUnitTags(channel) + "</Result>");
-    lines.push_back("</Prtg>");
-    return joined(lines);
+        text.append("<Result><Channel>")
+            .append(withState(state, channel.name))
+            .append("</Channel><Value>")
+            .append(channel.value)
+            .append("</Value>")
+            .append(prtgUnitTags(channel))
+            .append("</Result>\n");
+    return text + "</Prtg>\n";
 }
 
 // The answer's other lines stay (titles, logs); the statistics follow, each after its message.
@@ -465,7 +493,7 @@ std::string orionLineForm(const ParsedAnswer& parsed, const std::vector<Line>& l
     std::vector<std::string> result;
     std::string kind, key, rest;
     for (const Line& line : lines)
-        if (!line.text.empty() && !orionLine(line.text, kind, key, rest)) result.push_back(line.text);
+        if (!line.text.empty() && !orionLine(line.text, kind, key, rest)) result.emplace_back(line.text);
     for (const OrionStatistic& statistic : parsed.statistics) {
         const std::string message = statistic.hasMessage ? statistic.message : statistic.key;
         result.push_back("Message." + statistic.key + ": " + withState(state, message));
@@ -479,9 +507,9 @@ std::string whatsUpLineForm(const ParsedAnswer& parsed, const std::vector<Line>&
     std::vector<std::string> result;
     std::string value;
     for (const Line& line : lines)
-        if (!line.text.empty() && !startsWith(toLower(line.text), "context.") &&
-            !startsWith(toLower(line.text), "$context."))
-            result.push_back(line.text);
+        if (!line.text.empty() && !startsWithIgnoringCase(line.text, "context.") &&
+            !startsWithIgnoringCase(line.text, "$context."))
+            result.emplace_back(line.text);
     for (const WhatsUpCall& call : parsed.whatsUpCalls) {
         if (call.method == "logmessage") result.push_back("# Text: " + call.text);
         if (call.method == "setvalue") value = call.code;
