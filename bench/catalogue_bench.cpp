@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "answer_bench.h"
 #include "app/app.h"
 #include "app/startup.h"
 #include "core/composition.h"
@@ -104,5 +105,6 @@ int main(int argc, char** argv) {
     std::printf("LoadCatalogue   %.3f s\n", bestCatalogue);
     std::printf("ratio           %.2f (goal <= 2.0)\n", bestCatalogue / bestBytes);
     const bool runsShown = benchSensorRuns(200);
-    return listed == static_cast<std::size_t>(count) && runsShown ? 0 : 1;
+    const bool answersRead = benchAnswerForms(200);
+    return listed == static_cast<std::size_t>(count) && runsShown && answersRead ? 0 : 1;
 }

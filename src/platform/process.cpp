@@ -33,7 +33,8 @@ struct SpawnSetup {
 };
 
 RunResult spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
-                const std::filesystem::path& cwd, const std::filesystem::path& outputFile, pid_t& pid) {
+                const std::filesystem::path& cwd, const std::filesystem::path& outputFile,
+                const std::filesystem::path& errorFile, pid_t& pid) {
     RunResult result;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(program, ec) || access(program.c_str(), X_OK) != 0) {
@@ -45,6 +46,9 @@ RunResult spawn(const std::filesystem::path& program, const std::vector<std::str
     if (!outputFile.empty())
         posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, outputFile.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!errorFile.empty())
+        posix_spawn_file_actions_addopen(&setup.actions, STDERR_FILENO, errorFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> argvStore;
     argvStore.push_back(program.string());
     argvStore.insert(argvStore.end(), args.begin(), args.end());
@@ -65,9 +69,11 @@ RunResult spawn(const std::filesystem::path& program, const std::vector<std::str
 
 RunResult SystemProcesses::runAndWait(const std::filesystem::path& program,
                                       const std::vector<std::string>& args, const std::filesystem::path& cwd,
-                                      const std::filesystem::path& outputFile) {
+                                      const std::filesystem::path& outputFile,
+                                      const std::filesystem::path& errorFile) {
     pid_t pid = 0;
-    RunResult result = spawn(program, args, cwd, outputFile, pid);
+    const auto started = std::chrono::steady_clock::now();
+    RunResult result = spawn(program, args, cwd, outputFile, errorFile, pid);
     if (!result.started) return result;
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
@@ -76,6 +82,8 @@ RunResult SystemProcesses::runAndWait(const std::filesystem::path& program,
             return result;
         }
     }
+    result.runTime =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     // A child that could not even change directory or open its output exits with 127.
     if (WIFSIGNALED(status)) {
         result.signal = WTERMSIG(status);

@@ -1,5 +1,6 @@
 #pragma once
 // Starting child programs. Arguments go to the program as they are: no shell ever parses them.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ struct RunResult {
     int exitCode = -1;     // valid when it ended normally
     int signal = 0;        // non-zero when it was ended by a signal
     std::string error;     // why it could not be started
+    std::chrono::milliseconds runTime{0};  // from the start to the end of the wait
 
     bool endedNormally() const { return started && signal == 0; }
 };
@@ -18,11 +20,12 @@ struct RunResult {
 class Processes {
   public:
     virtual ~Processes() = default;
-    // Runs `program` with `args`, current directory `cwd`, standard output into `outputFile`
-    // (created or truncated; empty path: inherited), and waits until it ends.
+    // Runs `program` with `args`, current directory `cwd`, standard output into `outputFile` and
+    // standard error into `errorFile` (each created or truncated; empty path: inherited), and waits
+    // until it ends.
     virtual RunResult runAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
-                                 const std::filesystem::path& cwd,
-                                 const std::filesystem::path& outputFile) = 0;
+                                 const std::filesystem::path& cwd, const std::filesystem::path& outputFile,
+                                 const std::filesystem::path& errorFile = {}) = 0;
     // Starts the program and returns at once.
     virtual RunResult startDetached(const std::filesystem::path& program,
                                     const std::vector<std::string>& args,
@@ -32,7 +35,8 @@ class Processes {
 class SystemProcesses : public Processes {
   public:
     RunResult runAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& cwd, const std::filesystem::path& outputFile) override;
+                         const std::filesystem::path& cwd, const std::filesystem::path& outputFile,
+                         const std::filesystem::path& errorFile = {}) override;
     RunResult startDetached(const std::filesystem::path& program, const std::vector<std::string>& args,
                             const std::filesystem::path& cwd) override;
 };

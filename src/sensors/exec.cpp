@@ -351,6 +351,7 @@ void showAnswer(app::App& app, const SensorCall& call) {
         if (const app::CommandRegistry::Handler* apply = app.barCommand(221, "Apply")) (*apply)(221);
     finishBar(app);
     showErrorAnswer(app, loaded);
+    addAnswerWarnings(app);
     openRequestedViews(app);
 }
 

@@ -5,6 +5,9 @@
 #include "app/screens.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "sensors/answer_forms.h"
+#include "sensors/answer_lint.h"
+#include "sensors/run_state.h"
 
 namespace q::sensors {
 
@@ -19,6 +22,18 @@ constexpr int kCommandListGap = 5;
 // Output of programs that write UTF-8 is shown in the program's own code page.
 std::string inWindowCodePage(const std::string& bytes) {
     return platform::isValidUtf8(bytes) ? platform::utf8ToCp1252(bytes) : bytes;
+}
+
+// An answer in any layout the monitor accepts is read in the line form; what the monitor itself
+// would make of it is kept as warnings. The run's facts count only for the run's own answer file.
+std::string lineFormAnswer(app::App& app, const std::filesystem::path& file, const std::string& answer) {
+    const AnswerFormat monitor = answerFormat(app.ctx.modeTag);
+    const RunFacts facts = sensors::runState(app).lastRun.output == file ? sensors::runState(app).lastRun : RunFacts{};
+    const ParsedAnswer parsed = parseAnswer(answer, monitor);
+    sensors::runState(app).answerWarnings.clear();
+    for (const std::string& warning : lintAnswer(parsed, monitor, facts))
+        sensors::runState(app).answerWarnings.push_back(inWindowCodePage(warning));
+    return toLineForm(parsed, answer, facts);
 }
 
 }  // namespace
@@ -44,7 +59,8 @@ bool loadOutput(app::App& app, const std::filesystem::path& file) {
     pane.dirty = true;
     const auto bytes = platform::readBytes(file);
     const bool skipStarLines = barCaption(app, 231) == "Joblog" || barCaption(app, 241) == "Syslog";
-    const std::vector<std::string> lines = platform::splitLines(inWindowCodePage(bytes.value_or("")));
+    const std::string answer = lineFormAnswer(app, file, bytes.value_or(""));
+    const std::vector<std::string> lines = platform::splitLines(inWindowCodePage(answer));
     const std::size_t read = std::min(lines.size(), kOutputLineLimit);
     for (std::size_t i = 0; i < read; ++i) {
         const std::string line = platform::trim(lines[i]);
@@ -68,6 +84,10 @@ void addMessage(app::App& app, const std::string& text) {
     pane.dirty = true;
     showMessagePane(app);
     app.win.setBusy(false);
+}
+
+void addAnswerWarnings(app::App& app) {
+    for (const std::string& warning : sensors::runState(app).answerWarnings) addMessage(app, warning);
 }
 
 ui::Colour paneLineColour(const std::string& line, ui::Colour paneColour) {

@@ -13,11 +13,13 @@
 #include "profiles/editor.h"
 #include "profiles/editor_fields.h"
 #include "profiles/profile_state.h"
+#include "sensors/answer_lint.h"
 #include "sensors/captions.h"
 #include "sensors/chart.h"
 #include "sensors/output.h"
 #include "sensors/result_reader.h"
 #include "sensors/run_files.h"
+#include "sensors/run_state.h"
 #include "sensors/selection.h"
 #include "sensors/sensor_state.h"
 #include "sensors/system_info.h"
@@ -93,6 +95,16 @@ bool loadRawData(app::App& app) {
     app::setVisible(pane(app), false);
     setPaneLines(app, *lines);
     return true;
+}
+
+// The run's exit code, run time and standard error stand below the answer in the sources view; the
+// answer alone is read again.
+void dropRunFacts(app::App& app) {
+    const std::vector<std::string> facts = runFactLines(sensors::runState(app).lastRun);
+    std::vector<std::string>& lines = pane(app).lines;
+    std::erase_if(lines, [&facts](const std::string& line) {
+        return std::find(facts.begin(), facts.end(), line) != facts.end();
+    });
 }
 
 std::filesystem::path traceFile(app::App& app) {
@@ -196,6 +208,11 @@ void showSources(app::App& app) {
     std::vector<std::string> lines;
     for (const std::string& line : control(app, "Wrkx").lines)
         if (!startsWith(line, "* ")) lines.push_back(line);
+    // A clean run shows its answer alone.
+    if (runNeedsAttention(sensors::runState(app).lastRun, answerFormat(app.ctx.modeTag))) {
+        const std::vector<std::string> facts = runFactLines(sensors::runState(app).lastRun);
+        lines.insert(lines.end(), facts.begin(), facts.end());
+    }
     setPaneLines(app, std::move(lines));
     offer(app, 221, caption::Trns, "Transform the Sources...");
     if (barCaption(app, 241) == caption::Monit) grey(app, {241});
@@ -203,6 +220,7 @@ void showSources(app::App& app) {
 }
 
 void transformSources(app::App& app) {
+    dropRunFacts(app);
     readResult(app);
     offerSourcesOrApply(app);
     if (app::barButtonActive(app, 241)) return resetBarAfterTest(app);

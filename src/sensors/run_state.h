@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "sensors/run_facts.h"
 
 namespace q::sensors {
 
@@ -17,6 +18,8 @@ struct RunState {
     std::string errorText;         // the "<Text>Error " text of an Orion or WhatsUp Gold reading
     bool prtgAnswerReady = false;  // the last PRTG server request succeeded and left its answer file
     std::string familyBusyText;    // the processing panel's text as start-up set it
+    RunFacts lastRun;              // exit code, run time and standard error of the last sensor run
+    std::vector<std::string> answerWarnings;  // what the monitor would do with the last loaded answer
 
     // Views that show an answer instead of the result list (monitor sets, alert tree, table list):
     // each looks at the loaded answer and returns true when it took it over.

@@ -25,6 +25,8 @@ constexpr int kPanelTop = 130;
 constexpr int kGlobalPanelTop = 138;
 constexpr auto kDemoPause = std::chrono::milliseconds(300);
 constexpr const char* kProcessingError = "Error - Processing Error occured...";
+// Standard error of a run; wiped once read, as it may echo profile data.
+constexpr const char* kErrorOutputFile = "Quandrel.Err";
 
 std::string quotedWhereNeeded(const std::string& argument) {
     if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos) return argument;
@@ -107,12 +109,24 @@ std::string failureReason(const SensorCall& call, const platform::RunResult& res
     return result.error.empty() ? call.program + " could not be started" : result.error;
 }
 
+RunFacts factsOf(const SensorCall& call, const platform::RunResult& result,
+                 const std::filesystem::path& errorFile) {
+    RunFacts facts{call.output, result.exitCode, result.runTime, {}};
+    for (const std::string& line : platform::splitLines(platform::readBytes(errorFile).value_or("")))
+        if (!platform::trim(line).empty()) facts.standardError.push_back(platform::trimRight(line));
+    platform::wipeFile(errorFile);
+    return facts;
+}
+
 bool startAndWait(app::App& app, const SensorCall& call) {
     prepareSqlFile(app);
     showProcessingPanel(app, call, true);
     app.win.setBusy(true);
-    const platform::RunResult result = app.svc.processes.runAndWait(
-        platform::findProgram(call.directory, call.program), call.arguments, call.directory, call.output);
+    const std::filesystem::path errorFile = call.output.parent_path() / kErrorOutputFile;
+    const platform::RunResult result =
+        app.svc.processes.runAndWait(platform::findProgram(call.directory, call.program), call.arguments,
+                                     call.directory, call.output, errorFile);
+    sensors::runState(app).lastRun = factsOf(call, result, errorFile);
     showProcessingPanel(app, call, false);
     if (result.endedNormally() && result.error.empty()) return true;
     tidyUpAfterRun(app);
@@ -146,6 +160,7 @@ bool developerTestMode(app::App& app) {
 
 bool runSensor(app::App& app, const SensorCall& call) {
     const std::string line = commandLine(call);
+    sensors::runState(app).lastRun = {};
     ui::Control& runner = app.win.at("Exec");
     runner.hint = line;
     if (developerTestMode(app)) {

@@ -4,7 +4,9 @@
 //     "profile=" + the first line of "Quandrel.Prf" (or "missing"), "stamp=ok" or "stamp=bad"
 //     after checking the call stamp by the rule of docs/sensor-programs.md, "alias=" + the run
 //     profile's "Alias-Name.: " value, and "sql=" + the first line of "Quandrel.Sql" (or "missing");
-//   - prints "Probe.Answer" from its current directory (or a one-channel PRTG answer);
+//   - prints "Probe.Answer" from its current directory (or a one-channel PRTG answer), and
+//     "Probe.Stderr" to standard error;
+//   - exits with the number in "Probe.Exit" (0 without it);
 //   - ends itself by SIGKILL when "Probe.Signal" exists.
 #include <unistd.h>
 
@@ -78,12 +80,15 @@ int main(int argc, char** argv) {
     log.close();
 
     if (std::ifstream("Probe.Signal")) std::raise(SIGKILL);
+    if (std::ifstream errors("Probe.Stderr", std::ios::binary); errors) std::cerr << errors.rdbuf();
+    const std::string exitCode = lineOf("Probe.Exit");
+    const int status = exitCode == "missing" ? 0 : std::atoi(exitCode.c_str());
     std::ifstream answer("Probe.Answer", std::ios::binary);
     if (answer) {
         std::cout << answer.rdbuf();
-        return 0;
+        return status;
     }
     std::cout << "<Prtg>\n<Text>Probe (Test answer)</Text>\n"
                  "<Result><Channel>Probe</Channel><Value>1</Value></Result>\n</Prtg>\n";
-    return 0;
+    return status;
 }
