@@ -19,6 +19,9 @@
 #include "profiles/catalogue.h"
 #include "profiles/profile_file.h"
 #include "run_bench.h"
+#ifdef QUANDREL_SNMP_BENCH
+#include "snmp_bench.h"
+#endif
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -104,7 +107,10 @@ int main(int argc, char** argv) {
     std::printf("read bytes      %.3f s\n", bestBytes);
     std::printf("LoadCatalogue   %.3f s\n", bestCatalogue);
     std::printf("ratio           %.2f (goal <= 2.0)\n", bestCatalogue / bestBytes);
-    const bool runsShown = benchSensorRuns(200);
+    bool runsShown = benchSensorRuns(200);
+#ifdef QUANDREL_SNMP_BENCH
+    runsShown = benchSnmpPrograms(rounds) && runsShown;
+#endif
     const bool answersRead = benchAnswerForms(200);
     return listed == static_cast<std::size_t>(count) && runsShown && answersRead ? 0 : 1;
 }
