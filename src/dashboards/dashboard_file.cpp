@@ -38,16 +38,16 @@ std::string refusedText(const std::string& what) {
 std::vector<std::pair<std::string, std::string>> storedTexts(const TileDefinition& d) {
     const OrvTile& t = d.tile;
     std::vector<std::pair<std::string, std::string>> texts{
-        {"Profile", t.profile},       {"Sensor-Name", t.sensor},     {"Parameters", t.parameters},
-        {"Header", t.header},         {"Mutex-Name", t.mutexName},   {"Flags", t.flags}};
+        {"Profile", t.profile}, {"Sensor-Name", t.sensor},   {"Parameters", t.parameters},
+        {"Header", t.header},   {"Mutex-Name", t.mutexName}, {"Flags", t.flags}};
     for (const std::string& system : d.systems) texts.emplace_back("Host-System", system);
     if (d.source)
         for (const std::string& caption : *d.source) texts.emplace_back("Source", caption);
     for (const OrvRule& r : d.rules)
         for (const std::string* f : {&r.item, &r.op, &r.value, &r.reaction}) texts.emplace_back("Rule", *f);
     for (const OrvMailSet* m : {&d.stateMail, &d.valueMail})
-        for (const std::string* f : {&m->recipient, &m->sender, &m->subject, &m->smtpUser, &m->scrambledPassword,
-                                     &m->smtpServer})
+        for (const std::string* f :
+             {&m->recipient, &m->sender, &m->subject, &m->smtpUser, &m->scrambledPassword, &m->smtpServer})
             texts.emplace_back("Mail-Setting", *f);
     for (const OrvExecSet* e : {&d.stateExec, &d.valueExec})
         for (const std::string* f : {&e->program, &e->parameters, &e->directory})
@@ -140,7 +140,8 @@ std::optional<std::string> validate(const TileDefinition& d, const Family& famil
     if (!inRange(t.sorting, '0', '6')) return std::string("Invalid Sort-Type");
     if (trim(t.profile).empty()) return std::string("Invalid Profile");
     if (trim(t.sensor).empty()) return std::string("Invalid Sensor-Name");
-    if (trim(t.header).empty() && platform::cols(t.objectType, 1, 1) != "9") return std::string("Invalid Header");
+    if (trim(t.header).empty() && platform::cols(t.objectType, 1, 1) != "9")
+        return std::string("Invalid Header");
     if (!isCellKey(t.key)) return std::string("Invalid Cell-Key");
     if (!inRange(t.itemLimit, 0, 99)) return std::string("Invalid Item-Limit");
     if (!inRange(t.historyBars, 4, 99)) return std::string("Invalid History-Bars");
@@ -169,8 +170,8 @@ std::string mailPassword(const OrvMailSet& set, const profiles::Scrambler& scram
 
 // ---- Changes in memory ----
 
-std::optional<std::string> putTile(Dashboard& dashboard, const Family& family, const TileDefinition& definition,
-                                   const std::string& oldKey) {
+std::optional<std::string> putTile(Dashboard& dashboard, const Family& family,
+                                   const TileDefinition& definition, const std::string& oldKey) {
     if (auto problem = validate(definition, family)) return problem;
     std::vector<std::string> kept;
     for (const std::string& line : dashboard.lines)
@@ -228,17 +229,15 @@ Outcome changeFile(const DashboardPlace& place, Change change) {
 }  // namespace
 
 Outcome saveTile(const DashboardPlace& place, const TileDefinition& definition, const std::string& oldKey) {
-    Outcome outcome = changeFile(place, [&](Dashboard& dashboard) {
-        return putTile(dashboard, *place.family, definition, oldKey);
-    });
+    Outcome outcome = changeFile(
+        place, [&](Dashboard& dashboard) { return putTile(dashboard, *place.family, definition, oldKey); });
     if (outcome.ok) outcome.message = savedMessage(*place.family, definition.tile.key);
     return outcome;
 }
 
 Outcome moveTileInFile(const DashboardPlace& place, const std::string& oldKey, const std::string& newKey) {
-    Outcome outcome = changeFile(place, [&](Dashboard& dashboard) {
-        return moveTile(dashboard, *place.family, oldKey, newKey);
-    });
+    Outcome outcome = changeFile(
+        place, [&](Dashboard& dashboard) { return moveTile(dashboard, *place.family, oldKey, newKey); });
     if (outcome.ok) outcome.message = savedMessage(*place.family, newKey);
     return outcome;
 }

@@ -57,8 +57,8 @@ std::string mailPassword(const OrvMailSet& set, const profiles::Scrambler& scram
 
 // Writes a tile: with `oldKey` its old lines are removed first (an empty `oldKey` adds a new tile).
 // Refuses, changing nothing, an invalid tile or one whose cell another tile holds.
-std::optional<std::string> putTile(Dashboard& dashboard, const Family& family, const TileDefinition& definition,
-                                   const std::string& oldKey);
+std::optional<std::string> putTile(Dashboard& dashboard, const Family& family,
+                                   const TileDefinition& definition, const std::string& oldKey);
 // Moves a tile and all its lines to another cell.
 std::optional<std::string> moveTile(Dashboard& dashboard, const Family& family, const std::string& oldKey,
                                     const std::string& newKey);

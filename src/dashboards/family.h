@@ -39,13 +39,13 @@ struct DashboardPlace {
     fs::path dir;
     const Family* family;
 
-    fs::path definitionFile() const;                  // SapOrvs.Prf
-    fs::path logFile() const;                         // SapOrvs.Log
+    fs::path definitionFile() const;                     // SapOrvs.Prf
+    fs::path logFile() const;                            // SapOrvs.Log
     fs::path runningMarker(std::string_view key) const;  // SapOrv0604.Prf
     fs::path stopRequest(std::string_view key) const;    // SapOrv0604.Vop
     fs::path workFile(std::string_view key) const;       // SapOrv0604.Wxx: a tile's sensor output
-    fs::path tagStopRequest() const;                  // OrvTag.Vop
-    fs::path switchStopRequest(int number) const;     // OrvSwx.Vop (0), OrvSw1.Vop .. OrvSw4.Vop
+    fs::path tagStopRequest() const;                     // OrvTag.Vop
+    fs::path switchStopRequest(int number) const;        // OrvSwx.Vop (0), OrvSw1.Vop .. OrvSw4.Vop
     // The tile program for a tile: prefix + "Orv1", or "Orv2" with smart layouts.
     fs::path tileProgram(bool smartLayouts) const;
 

@@ -24,32 +24,57 @@ struct Column {
 };
 
 // The tile line; the ";" fields (profile, sensor, parameters, header) follow from column 78.
+// The enum names the rows of the table, in the same order.
+// clang-format off
 enum TileField {
-    Key, Name, TileType, ChartType, Width, Height, Flowing, ItemLimit, ObjectType1, Delay, GaugeType1,
-    FrameColour, GaugeType2, ImageIndex, HoldState, Bar1, Bar2, Bar3, Bar4, NameDisplay, Sorting,
-    ZoomOnAlert, HistoryBars, KeepData, MutexName, ShowHeader, ShowLegend, ShowTitle, Flags, ObjectType2
+    Key, Name, TileType, ChartType, Width, Height, Flowing, ItemLimit, ObjectType1, Delay,
+    GaugeType1, FrameColour, GaugeType2, ImageIndex, HoldState, Bar1, Bar2, Bar3, Bar4, NameDisplay,
+    Sorting, ZoomOnAlert, HistoryBars, KeepData, MutexName, ShowHeader, ShowLegend, ShowTitle, Flags, ObjectType2
 };
 constexpr Column kTileColumns[] = {
-    {"cell key", 1, 4},          {"tile name", 6, 15},       {"tile type", 17, 17},
-    {"chart type", 18, 18},      {"layout width", 19, 20},   {"layout height", 21, 23},
-    {"flowing", 25, 25},         {"item limit", 26, 27},     {"object type 1", 28, 28},
-    {"delay", 29, 33},           {"gauge type 1", 34, 34},   {"frame colour", 35, 36},
-    {"gauge type 2", 37, 37},    {"image index", 38, 39},    {"hold the state", 40, 40},
-    {"chart bar 1", 41, 42},     {"chart bar 2", 43, 44},    {"chart bar 3", 45, 46},
-    {"chart bar 4", 47, 48},     {"name display", 49, 49},   {"sorting", 50, 50},
-    {"zoom on alert", 51, 51},   {"history bars", 52, 54},   {"keep the data", 55, 55},
-    {"mutex name", 56, 65},      {"show header", 66, 66},    {"show legend", 67, 67},
-    {"show title", 68, 68},      {"flags", 69, 76},          {"object type 2", 77, 77},
+    // field               first last
+    {"cell key",          1,   4},
+    {"tile name",         6,  15},
+    {"tile type",        17,  17},
+    {"chart type",       18,  18},
+    {"layout width",     19,  20},
+    {"layout height",    21,  23},
+    {"flowing",          25,  25},
+    {"item limit",       26,  27},
+    {"object type 1",    28,  28},
+    {"delay",            29,  33},
+    {"gauge type 1",     34,  34},
+    {"frame colour",     35,  36},
+    {"gauge type 2",     37,  37},
+    {"image index",      38,  39},
+    {"hold the state",   40,  40},
+    {"chart bar 1",      41,  42},
+    {"chart bar 2",      43,  44},
+    {"chart bar 3",      45,  46},
+    {"chart bar 4",      47,  48},
+    {"name display",     49,  49},
+    {"sorting",          50,  50},
+    {"zoom on alert",    51,  51},
+    {"history bars",     52,  54},
+    {"keep the data",    55,  55},
+    {"mutex name",       56,  65},
+    {"show header",      66,  66},
+    {"show legend",      67,  67},
+    {"show title",       68,  68},
+    {"flags",            69,  76},
+    {"object type 2",    77,  77},
 };
+// clang-format on
+static_assert(std::size(kTileColumns) == ObjectType2 + 1, "one row per tile field");
 constexpr std::size_t kTileFixedWidth = 77;
 constexpr std::size_t kLayoutHeightRead = 22;  // readers take columns 22-23 of the height
 
 // The header line (29 characters; an older layout has 28).
 enum HeaderField { Columns, Rows, Tag, Borders, Logging, Smart, Hide, GaugeFont, ImageFont };
 constexpr Column kHeaderColumns[] = {
-    {"grid columns", 1, 2},      {"grid rows", 3, 4},           {"family tag", 6, 15},
-    {"tile borders", 16, 17},    {"detailed logging", 19, 20},  {"smart layouts", 21, 21},
-    {"hide the tiles", 23, 23},  {"gauge font", 25, 26},        {"image font", 28, 29},
+    {"grid columns", 1, 2},     {"grid rows", 3, 4},          {"family tag", 6, 15},
+    {"tile borders", 16, 17},   {"detailed logging", 19, 20}, {"smart layouts", 21, 21},
+    {"hide the tiles", 23, 23}, {"gauge font", 25, 26},       {"image font", 28, 29},
 };
 
 // Mail and program-start sets: fixed switches, then ";"-ended fields.
@@ -64,9 +89,9 @@ constexpr std::size_t kMailValueFields = 12;  // "%" fields from column 12
 constexpr std::size_t kExecEvents = 18;       // "!": eight flags in columns 18-25
 constexpr std::size_t kExecStateFields = 27;
 constexpr std::size_t kExecValueFields = 18;
-constexpr std::size_t kTraceSwitches = 8;     // four pairs "X E " from column 8
-constexpr std::size_t kTraceNames = 24;       // four file names from column 24
-constexpr std::size_t kSubLineText = 8;       // "*", "@", "#": text from column 8
+constexpr std::size_t kTraceSwitches = 8;  // four pairs "X E " from column 8
+constexpr std::size_t kTraceNames = 24;    // four file names from column 24
+constexpr std::size_t kSubLineText = 8;    // "*", "@", "#": text from column 8
 constexpr std::size_t kSystemLineLimit = 120;
 constexpr std::size_t kTileFields = 78;
 
@@ -76,7 +101,8 @@ std::string field(std::string_view line, const Column& column) {
 
 // Writes `text` left-aligned into the column, cut to its width.
 void put(std::string& line, const Column& column, std::string_view text) {
-    const std::string fitted = padRight(text.substr(0, std::min(text.size(), column.width())), column.width());
+    const std::string fitted =
+        padRight(text.substr(0, std::min(text.size(), column.width())), column.width());
     line.replace(column.first - 1, column.width(), fitted);
 }
 
@@ -163,8 +189,8 @@ std::string mailLine(std::string_view key, const OrvMailSet& set, bool stateSet)
     line += std::string{mark(set.activated, 'X'), ' ', set.available ? 'E' : 'D', ' '};
     if (stateSet) line += eventText(set.events) + " ";
     // The password is not trimmed: its scrambled bytes may include blanks.
-    return line + endedFields({set.recipient, set.sender, set.subject, set.smtpUser}) + set.scrambledPassword +
-           ";" + trim(set.smtpServer) + ";";
+    return line + endedFields({set.recipient, set.sender, set.subject, set.smtpUser}) +
+           set.scrambledPassword + ";" + trim(set.smtpServer) + ";";
 }
 
 void readExecSet(OrvExecSet& set, std::string_view line, bool stateSet) {
@@ -231,16 +257,26 @@ LineKind lineKind(std::string_view line) {
     if (familyOfTag(field(line, kHeaderColumns[Tag]))) return LineKind::Header;
     if (!isCellKey(lineKey(line)) || line.size() < 6) return LineKind::Other;
     switch (line[5]) {
-        case '*': return LineKind::SystemList;
-        case '@': return LineKind::Source;
-        case '#': return LineKind::Rule;
-        case '$': return LineKind::StateMail;
-        case '%': return LineKind::ValueMail;
-        case '!': return LineKind::StateExec;
-        case '&': return LineKind::ValueExec;
-        case kTraceMark: return LineKind::Trace;
-        case ';': return LineKind::Reserved;
-        default: return LineKind::Tile;
+        case '*':
+            return LineKind::SystemList;
+        case '@':
+            return LineKind::Source;
+        case '#':
+            return LineKind::Rule;
+        case '$':
+            return LineKind::StateMail;
+        case '%':
+            return LineKind::ValueMail;
+        case '!':
+            return LineKind::StateExec;
+        case '&':
+            return LineKind::ValueExec;
+        case kTraceMark:
+            return LineKind::Trace;
+        case ';':
+            return LineKind::Reserved;
+        default:
+            return LineKind::Tile;
     }
 }
 
@@ -276,8 +312,8 @@ GridSettings readHeader(std::string_view line) {
 
 std::string headerLine(const GridSettings& s, const Family& family) {
     return zeroPadded(s.columns, 2) + zeroPadded(s.rows, 2) + " " + family.tag + (s.borders ? " 8" : " 0") +
-           (s.detailedLogging ? " X" : " .") + (s.smartLayouts ? " X" : " .") + (s.hideTiles ? " X" : " .") + " " +
-           zeroPadded(s.gaugeFont, 2) + " " + zeroPadded(s.imageFont, 2);
+           (s.detailedLogging ? " X" : " .") + (s.smartLayouts ? " X" : " .") + (s.hideTiles ? " X" : " .") +
+           " " + zeroPadded(s.gaugeFont, 2) + " " + zeroPadded(s.imageFont, 2);
 }
 
 std::string initialHeader(const Family& family) {
@@ -296,13 +332,16 @@ OrvTile readTileLine(std::string_view line) {
     t.width = number(at(Width));
     t.height = number(cols(line, kLayoutHeightRead, kTileColumns[Height].last));
     t.itemLimit = number(at(ItemLimit));
-    t.objectType = {digitOr0(line, kTileColumns[ObjectType1].first), digitOr0(line, kTileColumns[ObjectType2].first)};
+    t.objectType = {digitOr0(line, kTileColumns[ObjectType1].first),
+                    digitOr0(line, kTileColumns[ObjectType2].first)};
     t.delay = number(at(Delay));
-    t.gaugeType = {digitOr0(line, kTileColumns[GaugeType1].first), digitOr0(line, kTileColumns[GaugeType2].first)};
+    t.gaugeType = {digitOr0(line, kTileColumns[GaugeType1].first),
+                   digitOr0(line, kTileColumns[GaugeType2].first)};
     t.frameColour = number(at(FrameColour));
     t.imageIndex = at(ImageIndex);
     t.holdState = isOn(line, kTileColumns[HoldState].first, '!');
-    for (std::size_t i = 0; i < t.chartBars.size(); ++i) t.chartBars[i] = at(static_cast<TileField>(Bar1 + i));
+    for (std::size_t i = 0; i < t.chartBars.size(); ++i)
+        t.chartBars[i] = at(static_cast<TileField>(Bar1 + i));
     t.nameDisplay = charAt(line, kTileColumns[NameDisplay].first, '.');
     t.sorting = charAt(line, kTileColumns[Sorting].first, '0');
     t.zoomOnAlert = isOn(line, kTileColumns[ZoomOnAlert].first, '!');
@@ -341,7 +380,8 @@ std::string tileLine(const OrvTile& t) {
     // A longer index than two digits is shown by picture 23.
     set(ImageIndex, t.imageIndex.size() > 2 ? "23" : zeroPadded(number(t.imageIndex), 2));
     setChar(HoldState, mark(t.holdState, '!'));
-    for (std::size_t i = 0; i < t.chartBars.size(); ++i) set(static_cast<TileField>(Bar1 + i), t.chartBars[i]);
+    for (std::size_t i = 0; i < t.chartBars.size(); ++i)
+        set(static_cast<TileField>(Bar1 + i), t.chartBars[i]);
     setChar(NameDisplay, t.nameDisplay);
     // Sorting only means something when all channels are shown.
     setChar(Sorting, t.chartBars[0] == "xx" ? t.sorting : '0');
@@ -362,7 +402,9 @@ std::string tileLine(const OrvTile& t) {
 void readTileLineInto(TileDefinition& d, std::string_view line) {
     const std::string text = colsFrom(line, kSubLineText);
     switch (lineKind(line)) {
-        case LineKind::Tile: d.tile = readTileLine(line); break;
+        case LineKind::Tile:
+            d.tile = readTileLine(line);
+            break;
         case LineKind::SystemList:
             for (const std::string& entry : splitFields(text, std::count(text.begin(), text.end(), ';') + 1))
                 if (!entry.empty()) d.systems.push_back(entry);
@@ -377,14 +419,25 @@ void readTileLineInto(TileDefinition& d, std::string_view line) {
             d.rules.push_back({f[0], f[1], f[2], f[3]});
             break;
         }
-        case LineKind::StateMail: readMailSet(d.stateMail, line, true); break;
-        case LineKind::ValueMail: readMailSet(d.valueMail, line, false); break;
-        case LineKind::StateExec: readExecSet(d.stateExec, line, true); break;
-        case LineKind::ValueExec: readExecSet(d.valueExec, line, false); break;
-        case LineKind::Trace: readTraceSet(d.traces, line); break;
+        case LineKind::StateMail:
+            readMailSet(d.stateMail, line, true);
+            break;
+        case LineKind::ValueMail:
+            readMailSet(d.valueMail, line, false);
+            break;
+        case LineKind::StateExec:
+            readExecSet(d.stateExec, line, true);
+            break;
+        case LineKind::ValueExec:
+            readExecSet(d.valueExec, line, false);
+            break;
+        case LineKind::Trace:
+            readTraceSet(d.traces, line);
+            break;
         case LineKind::Header:
         case LineKind::Reserved:
-        case LineKind::Other: break;
+        case LineKind::Other:
+            break;
     }
 }
 

@@ -63,33 +63,33 @@ std::string initialHeader(const Family& family);
 
 struct OrvTile {
     std::string key = "0000";
-    std::string name;                 // at most 10 characters
-    char tileType = '0';              // "0" Chart, "1" Flow(s), "2" Listing, "3" Gauge, "4" Image
-    char chartType = '0';             // "0" Bar(s) .. "7" Pie(s)
-    int width = 1;                    // layout in cells, 1..9
+    std::string name;      // at most 10 characters
+    char tileType = '0';   // "0" Chart, "1" Flow(s), "2" Listing, "3" Gauge, "4" Image
+    char chartType = '0';  // "0" Bar(s) .. "7" Pie(s)
+    int width = 1;         // layout in cells, 1..9
     int height = 1;
-    int itemLimit = 0;                // 0..99, 0 no limit
-    std::string objectType = "00";    // two digits, kept in columns 28 and 77
-    int delay = 60;                   // seconds, 10..99999
-    std::string gaugeType = "00";     // two digits, kept in columns 34 and 37
-    int frameColour = 0;              // 0..17
+    int itemLimit = 0;              // 0..99, 0 no limit
+    std::string objectType = "00";  // two digits, kept in columns 28 and 77
+    int delay = 60;                 // seconds, 10..99999
+    std::string gaugeType = "00";   // two digits, kept in columns 34 and 37
+    int frameColour = 0;            // 0..17
     std::string imageIndex = "00";
     bool holdState = false;
     std::array<std::string, 4> chartBars{"xx", "xx", "xx", "xx"};
-    char nameDisplay = '.';           // "." none, "1".."4"
-    char sorting = '0';               // "0".."6"
+    char nameDisplay = '.';  // "." none, "1".."4"
+    char sorting = '0';      // "0".."6"
     bool zoomOnAlert = false;
-    int historyBars = 12;             // 4..99
+    int historyBars = 12;  // 4..99
     bool keepData = false;
     std::string mutexName = "<Profile>";
     bool showHeader = false;
     bool showLegend = false;
     bool showTitle = true;
-    std::string flags;                // columns 69-76, handed to the tile's process
-    std::string profile;              // a profile file name or "Global"
-    std::string sensor;               // the sensor program
+    std::string flags;    // columns 69-76, handed to the tile's process
+    std::string profile;  // a profile file name or "Global"
+    std::string sensor;   // the sensor program
     std::string parameters;
-    std::string header;               // the tile's title text
+    std::string header;  // the tile's title text
 
     bool flowing() const { return tileType == '1'; }
 };
@@ -101,7 +101,7 @@ std::string tileLine(const OrvTile& tile);
 
 struct OrvRule {
     std::string item;
-    std::string op;        // "=", "<>", ">", ">=", "<", "<="
+    std::string op;  // "=", "<>", ">", ">=", "<", "<="
     std::string value;
     std::string reaction;  // "Warning", "Set Alert", a colour name, "<Mail>", "<Exec>", "<Trace>"
 };

@@ -21,7 +21,8 @@ bool writeEmpty(const std::filesystem::path& path) {
 std::string tileTypeWord(const OrvTile& tile) {
     if (tile.tileType == '4' && platform::startsWith(tile.objectType, "9")) return "Frme";
     if (tile.tileType == '4' && platform::contains(tile.header, " / ")) return "Logo";
-    if (tile.tileType >= '0' && tile.tileType <= '4') return kTypeWords[static_cast<std::size_t>(tile.tileType - '0')];
+    if (tile.tileType >= '0' && tile.tileType <= '4')
+        return kTypeWords[static_cast<std::size_t>(tile.tileType - '0')];
     return "???";
 }
 
@@ -35,8 +36,10 @@ std::vector<TileListRow> tileListRows(const Dashboard& dashboard, const Dashboar
     const bool prtg = place.family->prefix == "Prtg";
     for (const TileDefinition& d : dashboard.tiles()) {
         const OrvTile& t = d.tile;
-        TileListRow row{t.key, platform::cols(t.key, 1, 2) + "/" + platform::cols(t.key, 3, 4),
-                        t.name, t.profile, t.header, platform::trim(t.flags), tileTypeWord(t)};
+        TileListRow row{t.key,          platform::cols(t.key, 1, 2) + "/" + platform::cols(t.key, 3, 4),
+                        t.name,         t.profile,
+                        t.header,       platform::trim(t.flags),
+                        tileTypeWord(t)};
         row.running = isRunning(place, t.key);
         long index = 0;
         row.picture = !row.running ? kStoppedPicture
@@ -49,8 +52,8 @@ std::vector<TileListRow> tileListRows(const Dashboard& dashboard, const Dashboar
     return rows;
 }
 
-std::optional<TileStart> tileStart(const DashboardPlace& place, const GridSettings& settings, const OrvTile& tile,
-                                   const std::filesystem::path& baseDir) {
+std::optional<TileStart> tileStart(const DashboardPlace& place, const GridSettings& settings,
+                                   const OrvTile& tile, const std::filesystem::path& baseDir) {
     if (keyColumn(tile.key) >= settings.columns || keyRow(tile.key) >= settings.rows) return std::nullopt;
     std::string base = baseDir.string();
     std::replace(base.begin(), base.end(), ' ', ';');

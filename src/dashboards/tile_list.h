@@ -36,8 +36,8 @@ struct TileStart {
 };
 
 // Nothing for a tile outside the grid.
-std::optional<TileStart> tileStart(const DashboardPlace& place, const GridSettings& settings, const OrvTile& tile,
-                                   const std::filesystem::path& baseDir);
+std::optional<TileStart> tileStart(const DashboardPlace& place, const GridSettings& settings,
+                                   const OrvTile& tile, const std::filesystem::path& baseDir);
 
 // Writes the tile's empty stop request.
 bool requestStop(const DashboardPlace& place, const std::string& key);

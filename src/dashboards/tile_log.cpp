@@ -50,7 +50,8 @@ void put(std::string& line, const Column& c, std::string_view text, bool rightAl
 }
 
 std::string oneField(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; }, ' ');
     return text;
 }
 
@@ -145,7 +146,8 @@ std::vector<LogRow> readLogRows(const std::vector<std::string>& lines) {
                                         [&](const TokenShow& t) { return entry.token == t.token; });
         row.picture = shown == kTokens.end() ? kOtherTokenPicture : shown->picture;
         row.state = shown == kTokens.end() || !*shown->state ? field(entry.fields, 0) : shown->state;
-        for (std::size_t i = 3; i < entry.fields.size(); ++i) row.message += (i > 3 ? ";" : "") + entry.fields[i];
+        for (std::size_t i = 3; i < entry.fields.size(); ++i)
+            row.message += (i > 3 ? ";" : "") + entry.fields[i];
         if (entry.fields.size() <= 3)
             for (const MutexSlot& slot : slots) row.message += slot.mark;
         rows.push_back(std::move(row));

@@ -28,10 +28,10 @@ inline constexpr std::size_t kMutexSlots = 20;
 
 // One row of the log list, newest line first.
 struct LogRow {
-    std::string time;     // caption
-    std::string key;      // the tile, for "Dsply"
-    std::string cell;     // "06/04"
-    std::string sensor;   // "SAP SysInfo.Exe" shows "SysInfo"
+    std::string time;    // caption
+    std::string key;     // the tile, for "Dsply"
+    std::string cell;    // "06/04"
+    std::string sensor;  // "SAP SysInfo.Exe" shows "SysInfo"
     std::string profile;
     std::string state;    // "<Start>", "<Stop>", ..., or the first field
     std::string message;  // fields from the fourth on, or the marks of the mutex slots

@@ -23,8 +23,9 @@ bool writeAll(int fd, const std::string& bytes) {
 
 bool replacePrivateFile(const std::filesystem::path& path, const std::string& bytes) {
     static std::mt19937 random{std::random_device{}()};
-    const std::filesystem::path temp = path.parent_path() / (".~" + path.filename().string() + "." +
-                                                             std::to_string(getpid()) + "." + std::to_string(random()));
+    const std::filesystem::path temp =
+        path.parent_path() /
+        (".~" + path.filename().string() + "." + std::to_string(getpid()) + "." + std::to_string(random()));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;

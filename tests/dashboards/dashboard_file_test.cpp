@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Dashboards, FixtureFiles, ::testing::Values("SapOrvs.Pr
 TEST(DashboardFile, WrittenFileIsForItsOwnerOnly) {
     DashboardDir dir;
     ASSERT_EQ(writeDashboard(dir / "SapOrvs.Prf", load("SapOrvs.Prf")), "");
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(stat((dir / "SapOrvs.Prf").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
@@ -121,13 +121,20 @@ TEST(DashboardFile, HeaderAfterTheTilesIsFound) {
 
 TEST(DashboardFile, LineKinds) {
     const std::vector<std::pair<std::string, LineKind>> cases{
-        {"0604 SapOrvs... 0 . X . . 02", LineKind::Header}, {"0000 * A;", LineKind::SystemList},
-        {"0000 @ a;b;c;d", LineKind::Source},                {"0000 # x;=;1;Warning;", LineKind::Rule},
-        {"0000 $ . D", LineKind::StateMail},                 {"0000 % . D", LineKind::ValueMail},
-        {"0000 ! . D", LineKind::StateExec},                 {"0000 & . D", LineKind::ValueExec},
-        {"0000 \xA7 . D", LineKind::Trace},                  {"0000 ;reserved", LineKind::Reserved},
-        {"0000 Name", LineKind::Tile},                       {"", LineKind::Other},
-        {"00x0 Name", LineKind::Other},                      {"0000", LineKind::Other}};
+        {"0604 SapOrvs... 0 . X . . 02", LineKind::Header},
+        {"0000 * A;", LineKind::SystemList},
+        {"0000 @ a;b;c;d", LineKind::Source},
+        {"0000 # x;=;1;Warning;", LineKind::Rule},
+        {"0000 $ . D", LineKind::StateMail},
+        {"0000 % . D", LineKind::ValueMail},
+        {"0000 ! . D", LineKind::StateExec},
+        {"0000 & . D", LineKind::ValueExec},
+        {"0000 \xA7 . D", LineKind::Trace},
+        {"0000 ;reserved", LineKind::Reserved},
+        {"0000 Name", LineKind::Tile},
+        {"", LineKind::Other},
+        {"00x0 Name", LineKind::Other},
+        {"0000", LineKind::Other}};
     for (const auto& [line, kind] : cases) EXPECT_EQ(lineKind(line), kind) << line;
 }
 
@@ -314,7 +321,10 @@ const Refusal kRefusals[] = {
      "Invalid Header: \";\" and line breaks are not allowed"},
     {"; in mail subject", [](TileDefinition& d) { d.valueMail.subject = "a;b"; },
      "Invalid Mail-Setting: \";\" and line breaks are not allowed"},
-    {"line break in a rule", [](TileDefinition& d) { d.rules.push_back({"Cpu\r\n", ">", "1", "Warning"}); },
+    {"line break in a rule",
+     [](TileDefinition& d) {
+         d.rules.push_back({"Cpu\r\n", ">", "1", "Warning"});
+     },
      "Invalid Rule: \";\" and line breaks are not allowed"},
     {"; in a host system", [](TileDefinition& d) { d.systems.push_back("A;B"); },
      "Invalid Host-System: \";\" and line breaks are not allowed"},
@@ -348,7 +358,8 @@ TEST(TileRefusals, PasswordWhoseScrambledFormWouldSplitTheLine) {
     const profiles::Scrambler scrambler({}, 0x9D);
     OrvMailSet set;
     // Bytes that the key turns into ";", CR and LF.
-    for (const char bad : {static_cast<char>(';' ^ 0x9D), static_cast<char>('\r' ^ 0x9D), static_cast<char>('\n' ^ 0x9D)}) {
+    for (const char bad :
+         {static_cast<char>(';' ^ 0x9D), static_cast<char>('\r' ^ 0x9D), static_cast<char>('\n' ^ 0x9D)}) {
         EXPECT_NE(setMailPassword(set, std::string("pw") + bad, scrambler), std::nullopt);
         EXPECT_EQ(set.scrambledPassword, "");
     }

@@ -29,8 +29,9 @@ TEST(TileList, RowsInCellOrderWithTheirState) {
 
 TEST(TileList, TypeWords) {
     const std::vector<std::tuple<char, const char*, const char*, const char*>> cases{
-        {'0', "01", "", "Chart"}, {'1', "01", "", "Flow"},  {'2', "01", "", "List"},  {'3', "01", "", "Gaug"},
-        {'4', "01", "", "Imag"},  {'4', "93", "", "Frme"},  {'4', "01", "A / B", "Logo"}, {'7', "01", "", "???"}};
+        {'0', "01", "", "Chart"},     {'1', "01", "", "Flow"}, {'2', "01", "", "List"},
+        {'3', "01", "", "Gaug"},      {'4', "01", "", "Imag"}, {'4', "93", "", "Frme"},
+        {'4', "01", "A / B", "Logo"}, {'7', "01", "", "???"}};
     for (const auto& [type, object, header, word] : cases) {
         OrvTile tile;
         tile.tileType = type;

@@ -10,7 +10,8 @@ namespace {
 const platform::DateTime kAt{2026, 3, 7, 9, 5, 30};
 
 TEST(TileLog, LogLineColumns) {
-    const std::string line = logLine(kAt, "Strt", "0604", {"Running", "SAP SysInfo.Exe", "Sapdemo.P09", "a;b"});
+    const std::string line =
+        logLine(kAt, "Strt", "0604", {"Running", "SAP SysInfo.Exe", "Sapdemo.P09", "a;b"});
     EXPECT_EQ(platform::cols(line, 1, 8), "07.03.26");
     EXPECT_EQ(platform::cols(line, 10, 17), "09:05:30");
     EXPECT_EQ(platform::cols(line, 19, 22), "Strt");
@@ -28,11 +29,12 @@ TEST(TileLog, RowsNewestFirstWithTheTokensShown) {
         int picture;
         const char* state;
     };
-    const Case cases[] = {{"Strt", 87, "<Start>"},  {"Stop", 88, "<Stop>"},    {"Fail", 22, "<Failed>"},
-                          {"Warn", 100, "<Warng>"}, {"Alrt", 101, "<Alert!>"}, {"Rset", 102, "<ReSet>"},
-                          {"Susp", 103, "<Suspnd>"}, {"Rsme", 102, "<Resme>"}, {"Odd?", 89, "First"}};
+    const Case cases[] = {{"Strt", 87, "<Start>"},   {"Stop", 88, "<Stop>"},    {"Fail", 22, "<Failed>"},
+                          {"Warn", 100, "<Warng>"},  {"Alrt", 101, "<Alert!>"}, {"Rset", 102, "<ReSet>"},
+                          {"Susp", 103, "<Suspnd>"}, {"Rsme", 102, "<Resme>"},  {"Odd?", 89, "First"}};
     std::vector<std::string> lines;
-    for (const Case& c : cases) lines.push_back(logLine(kAt, c.token, "0102", {"First", "SAP SysInfo.Exe", "P.P09", "m"}));
+    for (const Case& c : cases)
+        lines.push_back(logLine(kAt, c.token, "0102", {"First", "SAP SysInfo.Exe", "P.P09", "m"}));
     const auto rows = readLogRows(lines);
     ASSERT_EQ(rows.size(), std::size(cases));
     for (std::size_t i = 0; i < rows.size(); ++i) {

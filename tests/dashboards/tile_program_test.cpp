@@ -1,10 +1,9 @@
 // The reference tile program, started for real under its dashboard names.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
@@ -153,7 +152,7 @@ TEST(TileProgram, RunsItsTileUntilStopped) {
     EXPECT_EQ(probe.at(5), "stamp=ok");
 
     // A second copy for the same tile does not start while the first runs.
-    Child second(tileBin("SapOrv1"), setup.args("60") , setup.dir, {"QT_QPA_PLATFORM=offscreen"});
+    Child second(tileBin("SapOrv1"), setup.args("60"), setup.dir, {"QT_QPA_PLATFORM=offscreen"});
     EXPECT_EQ(second.waitEnd(10), 1);
     EXPECT_EQ(platform::trim(linesOf(marker).at(0)), std::to_string(tile.pid()));
 

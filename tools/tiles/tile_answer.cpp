@@ -91,8 +91,10 @@ TileState applyRules(Reading& reading, const std::vector<dashboards::OrvRule>& r
     for (const dashboards::OrvRule& rule : rules) {
         const std::string item = platform::trim(rule.item);
         if (item == "<No of Items>" || item == "<Response>") {
-            const long measured = item == "<Response>" ? responseSeconds : static_cast<long>(reading.channels.size());
-            if (holds(std::to_string(measured), rule.op, rule.value)) state = worse(state, react(rule.reaction, nullptr));
+            const long measured =
+                item == "<Response>" ? responseSeconds : static_cast<long>(reading.channels.size());
+            if (holds(std::to_string(measured), rule.op, rule.value))
+                state = worse(state, react(rule.reaction, nullptr));
             continue;
         }
         for (Channel& channel : reading.channels) {

@@ -14,8 +14,8 @@ struct Channel {
     std::string name;
     std::string value;  // as the sensor wrote it
     std::string unit;
-    std::string colour;  // a colour named by a rule, else empty
-    bool traced = false; // a "<Trace>" rule held for it
+    std::string colour;   // a colour named by a rule, else empty
+    bool traced = false;  // a "<Trace>" rule held for it
 };
 
 struct Reading {

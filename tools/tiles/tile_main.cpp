@@ -5,6 +5,10 @@
 // It works in its current directory, the dashboard directory. Options for tests and demos:
 //   --lifetime SECONDS  end after this time, as if stopped
 //   --headless          no window (also QT_QPA_PLATFORM=offscreen shows none)
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -13,11 +17,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QApplication>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include "dashboards/family.h"
 #include "platform/clock.h"
@@ -71,7 +70,8 @@ void watchForEnd(QTimer& poll, const Options& options, Stopped stopped, Finish f
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(&poll, &QTimer::timeout, [=] {
-        const bool expired = options.lifetimeSeconds > 0 && clock->elapsed() >= options.lifetimeSeconds * 1000;
+        const bool expired =
+            options.lifetimeSeconds > 0 && clock->elapsed() >= options.lifetimeSeconds * 1000;
         if (terminated || expired || stopped()) {
             finish();
             QCoreApplication::quit();
@@ -89,7 +89,8 @@ int runAuxiliary(const Options& options, const fs::path& stopRequest, const std:
         window->show();
     }
     QTimer poll;
-    watchForEnd(poll, options, [stopRequest] { return fs::exists(stopRequest); }, [] {});
+    watchForEnd(
+        poll, options, [stopRequest] { return fs::exists(stopRequest); }, [] {});
     return QCoreApplication::exec();
 }
 
@@ -122,7 +123,8 @@ int runTile(const Options& options, const dashboards::Family& family) {
     QTimer::singleShot(0, runOnce);
     sensor.start(static_cast<int>(std::max(tile.definition().tile.delay, 1)) * 1000);
     QTimer poll;
-    watchForEnd(poll, options, [&tile] { return tile.stopRequested(); }, [&tile] { tile.end(); });
+    watchForEnd(
+        poll, options, [&tile] { return tile.stopRequested(); }, [&tile] { tile.end(); });
     return QCoreApplication::exec();
 }
 
@@ -150,7 +152,8 @@ int main(int argc, char** argv) {
     for (int number = 1; number <= 4; ++number)
         if (name == "orvsw" + std::to_string(number))
             return runAuxiliary(*options, here.switchStopRequest(number), "OrvSw" + std::to_string(number));
-    if (const dashboards::Family* family = dashboards::familyOfProgram(name)) return runTile(*options, *family);
+    if (const dashboards::Family* family = dashboards::familyOfProgram(name))
+        return runTile(*options, *family);
     std::fprintf(stderr, "%s: not a name of a tile, tag or switch program\n", argv[0]);
     return 2;
 }

@@ -38,7 +38,8 @@ bool writeWhole(int fd, const std::string& bytes) {
 bool markerOwnerAlive(const fs::path& marker) {
     const auto lines = platform::readTextLines(marker);
     long pid = 0;
-    if (!lines || lines->empty() || !platform::parseInt(platform::trim(lines->front()), pid) || pid <= 0) return false;
+    if (!lines || lines->empty() || !platform::parseInt(platform::trim(lines->front()), pid) || pid <= 0)
+        return false;
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
@@ -46,10 +47,14 @@ bool markerOwnerAlive(const fs::path& marker) {
 
 const char* stateText(TileState state) {
     switch (state) {
-        case TileState::Ok: return "Ok";
-        case TileState::Warning: return "Warning";
-        case TileState::Alert: return "Alert";
-        case TileState::Failure: return "Failure";
+        case TileState::Ok:
+            return "Ok";
+        case TileState::Warning:
+            return "Warning";
+        case TileState::Alert:
+            return "Alert";
+        case TileState::Failure:
+            return "Failure";
     }
     return "";
 }
@@ -115,7 +120,8 @@ void TileProcess::runSensor() {
     platform::SystemProcesses processes;
     const auto started = std::chrono::steady_clock::now();
     const platform::RunResult run = processes.runAndWait(program, args, baseDir_, output);
-    const long seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
+    const long seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
 
     const auto lines = platform::readTextLines(output);
     reading_ = readAnswer(lines.value_or(std::vector<std::string>{}));
@@ -167,8 +173,8 @@ void TileProcess::log(const char* token, const std::string& first, const std::st
 
 void TileProcess::trace(const char* kind, const Channel& channel) {
     const fs::path file = traceFile(dashboards::ValueTrace, false);
-    const dashboards::TraceEntry entry{{}, kind, definition_.tile.name, definition_.tile.profile, channel.value,
-                                       channel.unit};
+    const dashboards::TraceEntry entry{
+        {}, kind, definition_.tile.name, definition_.tile.profile, channel.value, channel.unit};
     appendLine(file, dashboards::traceLine(clock_.now(), entry));
 }
 

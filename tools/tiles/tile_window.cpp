@@ -15,10 +15,14 @@ constexpr int kCellHeight = 160;
 
 QColor stateColour(TileState state) {
     switch (state) {
-        case TileState::Ok: return QColor("lime");
-        case TileState::Warning: return QColor("yellow");
-        case TileState::Alert: return QColor("red");
-        case TileState::Failure: return QColor("silver");
+        case TileState::Ok:
+            return QColor("lime");
+        case TileState::Warning:
+            return QColor("yellow");
+        case TileState::Alert:
+            return QColor("red");
+        case TileState::Failure:
+            return QColor("silver");
     }
     return QColor("white");
 }
@@ -44,8 +48,10 @@ void TileWindow::refresh() {
     if (!reading.error.empty()) channels_->addItem(QString::fromLatin1(reading.error.c_str()));
     for (const Channel& channel : reading.channels) {
         auto* item = new QListWidgetItem(
-            QString::fromLatin1((channel.name + "  " + channel.value + " " + channel.unit).c_str()), channels_);
-        if (!channel.colour.empty()) item->setBackground(QColor(QString::fromLatin1(channel.colour.c_str()).toLower()));
+            QString::fromLatin1((channel.name + "  " + channel.value + " " + channel.unit).c_str()),
+            channels_);
+        if (!channel.colour.empty())
+            item->setBackground(QColor(QString::fromLatin1(channel.colour.c_str()).toLower()));
     }
     QPalette frame = palette();
     frame.setColor(QPalette::Window, stateColour(tile_.state()));
