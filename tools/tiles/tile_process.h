@@ -1,0 +1,55 @@
+#pragma once
+// One running tile: its running marker, its stop request, its sensor runs on the tile's delay,
+// its log and trace lines. Free of Qt; the window and the timers are the caller's.
+#include <filesystem>
+#include <string>
+
+#include "dashboards/dashboard_file.h"
+#include "platform/clock.h"
+#include "tile_answer.h"
+
+namespace q::tiles {
+
+class TileProcess {
+  public:
+    TileProcess(dashboards::DashboardPlace place, std::filesystem::path baseDir, std::string key,
+                const platform::Clock& clock);
+    ~TileProcess();
+
+    // Reads the tile, takes the running marker (exclusively, holding this process id) and logs the
+    // start. Returns why the tile cannot run, empty when it runs.
+    std::string begin();
+    bool stopRequested() const;
+    // Runs the sensor once and applies the answer.
+    void runSensor();
+    // Logs the stop and removes the marker, the stop request and the work file. Safe to repeat.
+    void end();
+
+    const dashboards::TileDefinition& definition() const { return definition_; }
+    const dashboards::GridSettings& settings() const { return settings_; }
+    const Reading& reading() const { return reading_; }
+    TileState state() const { return state_; }
+
+  private:
+    bool claimMarker();
+    void log(const char* token, const std::string& first, const std::string& message = {});
+    void trace(const char* kind, const Channel& channel);
+    void appendLine(const std::filesystem::path& file, const std::string& line);
+    void changeState(TileState next);
+    std::filesystem::path traceFile(dashboards::TraceIndex index, bool whenOn) const;
+
+    dashboards::DashboardPlace place_;
+    std::filesystem::path baseDir_;
+    std::string key_;
+    const platform::Clock& clock_;
+    dashboards::TileDefinition definition_;
+    dashboards::GridSettings settings_;
+    Reading reading_;
+    TileState state_ = TileState::Ok;
+    bool running_ = false;
+};
+
+// The words a state is shown and logged by.
+const char* stateText(TileState state);
+
+}  // namespace q::tiles
