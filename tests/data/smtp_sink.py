@@ -20,7 +20,7 @@ def authenticator(server, session, envelope, mechanism, auth_data):
     login = auth_data.login.decode() if isinstance(auth_data, LoginPassword) else "?"
     with open(out / "logins.txt", "a") as logins:
         logins.write(f"{login} {'ok' if ok else 'refused'}\n")
-    return AuthResult(success=ok)
+    return AuthResult(success=ok, handled=False)
 
 
 class Sink:

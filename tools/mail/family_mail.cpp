@@ -48,7 +48,7 @@ bool parseServer(const std::string& text, Server& server) {
         server.port = std::stol(parts[0]);
         parts.erase(parts.begin());
     }
-    if (parts.size() != 1) return false;
+    if (parts.size() != 1 || allDigits(parts[0])) return false;
     server.host = parts[0];
     if (const auto colon = server.host.rfind(':'); colon != std::string::npos && server.host.find(']') == std::string::npos) {
         const std::string port = server.host.substr(colon + 1);
