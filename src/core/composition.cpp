@@ -2,6 +2,7 @@
 
 #include "profiles/profiles.h"
 #include "sensors/sensors.h"
+#include "update/update.h"
 
 namespace q::core {
 
@@ -9,6 +10,7 @@ const app::Subsystems& subsystems() {
     static const app::Subsystems all = {
         profiles::subsystem(),
         sensors::subsystem(),
+        update::subsystem(),
     };
     return all;
 }

@@ -9,8 +9,20 @@
 namespace q::platform {
 
 namespace {
+struct Body {
+    std::string bytes;
+    std::uintmax_t maxBytes = 0;
+    bool tooLarge = false;
+};
+
+// Returning less than was offered makes curl stop the transfer.
 size_t appendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
+    Body& body = *static_cast<Body*>(target);
+    if (body.maxBytes != 0 && body.bytes.size() + size * count > body.maxBytes) {
+        body.tooLarge = true;
+        return 0;
+    }
+    body.bytes.append(data, size * count);
     return size * count;
 }
 
@@ -20,7 +32,7 @@ void initialiseCurlOnce() {
 }
 }  // namespace
 
-HttpResult CurlHttp::get(const std::string& url, const std::filesystem::path& target) {
+HttpResult CurlHttp::get(const std::string& url, const std::filesystem::path& target, std::uintmax_t maxBytes) {
     initialiseCurlOnce();
     HttpResult result;
     CURL* curl = curl_easy_init();
@@ -28,7 +40,8 @@ HttpResult CurlHttp::get(const std::string& url, const std::filesystem::path& ta
         result.error = "HTTP client unavailable";
         return result;
     }
-    std::string body;
+    Body body;
+    body.maxBytes = maxBytes;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
@@ -40,6 +53,10 @@ HttpResult CurlHttp::get(const std::string& url, const std::filesystem::path& ta
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     curl_easy_cleanup(curl);
+    if (body.tooLarge) {
+        result.error = "larger than " + std::to_string(maxBytes) + " bytes";
+        return result;
+    }
     if (code != CURLE_OK) {
         result.error = curl_easy_strerror(code);
         return result;
@@ -48,7 +65,7 @@ HttpResult CurlHttp::get(const std::string& url, const std::filesystem::path& ta
         result.error = "HTTP status " + std::to_string(result.status);
         return result;
     }
-    if (!replaceFileAtomically(target, body)) {
+    if (!replaceFileAtomically(target, body.bytes)) {
         result.error = "cannot write " + target.string();
         return result;
     }

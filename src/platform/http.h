@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -14,13 +15,16 @@ class Http {
   public:
     virtual ~Http() = default;
     // GET the URL (http or https) into `target`; the file is replaced only when the transfer succeeds.
-    virtual HttpResult get(const std::string& url, const std::filesystem::path& target) = 0;
+    // A body of more than `maxBytes` bytes fails the transfer (0: no limit).
+    virtual HttpResult get(const std::string& url, const std::filesystem::path& target,
+                           std::uintmax_t maxBytes = 0) = 0;
 };
 
 class CurlHttp : public Http {
   public:
     explicit CurlHttp(long timeoutSeconds = 60) : timeoutSeconds_(timeoutSeconds) {}
-    HttpResult get(const std::string& url, const std::filesystem::path& target) override;
+    HttpResult get(const std::string& url, const std::filesystem::path& target,
+                   std::uintmax_t maxBytes = 0) override;
 
   private:
     long timeoutSeconds_;
