@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -10,17 +11,30 @@ struct HttpResult {
     std::string error;  // why it failed
 };
 
+struct HttpOptions {
+    static constexpr std::uintmax_t kDefaultMaxBytes = 256ull * 1024 * 1024;
+    std::uintmax_t maxBytes = kDefaultMaxBytes;  // a longer answer fails the transfer
+    std::filesystem::path caFile;               // extra CA bundle to trust; empty: the system's
+};
+
 class Http {
   public:
     virtual ~Http() = default;
-    // GET the URL (http or https) into `target`; the file is replaced only when the transfer succeeds.
-    virtual HttpResult get(const std::string& url, const std::filesystem::path& target) = 0;
+    // GET the URL (http or https) into `target`, streamed through a temporary file beside it; the
+    // target is replaced only when the whole transfer succeeds. Certificates are always verified.
+    virtual HttpResult get(const std::string& url, const std::filesystem::path& target,
+                           const HttpOptions& options) = 0;
+    HttpResult get(const std::string& url, const std::filesystem::path& target) {
+        return get(url, target, HttpOptions{});
+    }
 };
 
 class CurlHttp : public Http {
   public:
     explicit CurlHttp(long timeoutSeconds = 60) : timeoutSeconds_(timeoutSeconds) {}
-    HttpResult get(const std::string& url, const std::filesystem::path& target) override;
+    using Http::get;
+    HttpResult get(const std::string& url, const std::filesystem::path& target,
+                   const HttpOptions& options) override;
 
   private:
     long timeoutSeconds_;
