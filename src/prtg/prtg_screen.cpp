@@ -49,8 +49,9 @@ std::string shown(const std::string& text) {
     return text.size() > 1 ? sensors::capitaliseWord(text) : text;
 }
 
+// The open server profile, whose answer file the result reader also reads.
 std::string profileFileName(const app::App& app) {
-    return app.profiles.currentProfile.empty() ? app.profiles.record.fileName : app.profiles.currentProfile;
+    return app.profiles.record.fileName;
 }
 
 std::filesystem::path answerFile(const app::App& app) {

@@ -64,7 +64,7 @@ TEST(PrtgRequest, CaFileComesFromTheSettingsFile) {
     dir.writeLines("Quandrel.Set", {"ByteKey=9D", "CaFile= certs/ca.pem "});
     EXPECT_EQ(caFileSetting(dir.path()), dir / "certs/ca.pem");
     dir.writeLines("quandrel.set", {"CaFile=/etc/ssl/own.pem"});
-    fs::remove(dir / "Quandrel.Set");
+    std::filesystem::remove(dir / "Quandrel.Set");
     EXPECT_EQ(caFileSetting(dir.path()), "/etc/ssl/own.pem");
 }
 

@@ -11,6 +11,7 @@
 #include "prtg/prtg_screen.h"
 #include "prtg/prtg_test_server.h"
 #include "support/test_support.h"
+#include "ui/images.h"
 
 namespace q::prtg {
 namespace {
@@ -46,6 +47,7 @@ struct PrtgScreen {
         server.https = false;
         dir.writeLines(kProfile, profiles::prtgProfileLines(server, app->scrambler()));
         app->profiles.currentProfile = kProfile;
+        app->profiles.record.fileName = kProfile;
         app::setBarButton(*app, 211, "Main", "Shows all the PRTG-Objects...", Colour::Maroon);
         app::setBarButton(*app, 231, " State", "Get the System-State...", Colour::Maroon);
     }
@@ -186,7 +188,7 @@ TEST(PrtgScreen, FailuresSayGetUrlFailedAndLeaveNoAnswer) {
     EXPECT_FALSE(screen.dir.exists("My.Srv.Wxx"));
     EXPECT_FALSE(screen.control("View0x").visible);
 
-    screen.app->profiles.currentProfile = "Gone.Prf";
+    screen.app->profiles.record.fileName = "Gone.Prf";
     screen.click(231);
     EXPECT_EQ(screen.shown(), (std::vector<std::string>{"message: Sorry, Profile >Gone.Prf< not available !"}));
 }
