@@ -32,9 +32,11 @@ void writeTree(const fs::path& file, int sensors) {
            "<name>Root</name>\n<probenode id=\"1\">\n<name>Lokale Sonde</name>\n<status>Up</status>\n";
     int id = 1000;
     for (int sensor = 0; sensor < sensors;) {
-        out << "<group id=\"" << ++id << "\">\n<name>Gruppe " << id << "</name>\n<status>Up</status>\n";
+        const int group = ++id;
+        out << "<group id=\"" << group << "\">\n<name>Gruppe " << group << "</name>\n<status>Up</status>\n";
         for (int device = 0; device < 25 && sensor < sensors; ++device) {
-            out << "<device id=\"" << ++id << "\">\n<name>HOST-" << id << "</name>\n<host>10.0." << device
+            const int host = ++id;
+            out << "<device id=\"" << host << "\">\n<name>HOST-" << host << "</name>\n<host>10.0." << device
                 << ".1</host>\n<status>Up</status>\n";
             for (int s = 0; s < 20 && sensor < sensors; ++s, ++sensor)
                 out << "<sensor id=\"" << ++id << "\">\n<name>Disk &amp; Net " << s
