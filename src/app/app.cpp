@@ -13,6 +13,7 @@ App::App(Services services, std::vector<std::string> arguments, std::filesystem:
 
 const CommandRegistry::Handler* App::barCommand(int button, const std::string& caption) {
     return commands.find(button, caption, [this](const std::string& scope) {
+        if (scope.starts_with(kModeScope)) return scope.substr(std::char_traits<char>::length(kModeScope)) == ctx.modeTag;
         const ui::Control* panel = win.find(scope);
         return panel && panel->visible;
     });

@@ -84,6 +84,12 @@ public:
                          CommandRegistry::Handler handler) {
         commands.add({scope, button, caption}, std::move(handler));
     }
+    // Registers a bar command that only answers in one operating mode (ModeTag).
+    void addModeCommand(const std::string& modeTag, int button, const std::string& caption,
+                        CommandRegistry::Handler handler) {
+        commands.add({kModeScope + modeTag, button, caption}, std::move(handler));
+    }
+    static constexpr const char* kModeScope = "mode:";
     const CommandRegistry::Handler* barCommand(int button, const std::string& caption);
 
 private:

@@ -12,9 +12,9 @@ void wireWindow(App& app, const Subsystems& subsystems) {
     wireBarButtons(app);
     wireScreens(app);
     app.addBarCommand(caption::Parm, [&app](int) { alterStartUp(app); });
-    // Offered for the dashboards and the PRTG server; until those commands are wired
+    // Offered for the dashboards; until those commands are wired
     // these captions fall to the default bar.
-    for (const char* offered : {caption::Orvs, caption::Main, caption::Logs})
+    for (const char* offered : {caption::Orvs, caption::Logs})
         app.commands.declareFallback(0, offered);
     app.win.onTick("Timer1", [&app] { resetHighlights(app); });
     app.win.onClose([&app] { shutDown(app); });

@@ -1,6 +1,7 @@
 #include "core/composition.h"
 
 #include "profiles/profiles.h"
+#include "prtg/prtg.h"
 #include "sensors/sensors.h"
 #include "update/update.h"
 
@@ -11,6 +12,8 @@ const app::Subsystems& subsystems() {
         profiles::subsystem(),
         sensors::subsystem(),
         update::subsystem(),
+        // After the sensors: in the PRTG mode it takes over the level switches of the sensor ranges.
+        prtg::subsystem(),
     };
     return all;
 }

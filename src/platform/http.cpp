@@ -1,75 +1,94 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <mutex>
-
-#include "platform/files.h"
+#include <random>
 
 namespace q::platform {
 
 namespace {
-struct Body {
-    std::string bytes;
+
+// The body goes straight to the temporary file; an answer past the cap stops the transfer.
+struct Sink {
+    std::FILE* file = nullptr;
+    std::uintmax_t written = 0;
     std::uintmax_t maxBytes = 0;
     bool tooLarge = false;
 };
 
-// Returning less than was offered makes curl stop the transfer.
-size_t appendBody(char* data, size_t size, size_t count, void* target) {
-    Body& body = *static_cast<Body*>(target);
-    if (body.maxBytes != 0 && body.bytes.size() + size * count > body.maxBytes) {
-        body.tooLarge = true;
+size_t writeBody(char* data, size_t size, size_t count, void* target) {
+    auto& sink = *static_cast<Sink*>(target);
+    const size_t bytes = size * count;
+    if (sink.written + bytes > sink.maxBytes) {
+        sink.tooLarge = true;
         return 0;
     }
-    body.bytes.append(data, size * count);
-    return size * count;
+    sink.written += bytes;
+    return std::fwrite(data, 1, bytes, sink.file);
 }
 
 void initialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
-}  // namespace
 
-HttpResult CurlHttp::get(const std::string& url, const std::filesystem::path& target, std::uintmax_t maxBytes) {
-    initialiseCurlOnce();
+std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
+    static std::mt19937 random{std::random_device{}()};
+    return target.parent_path() / (".~" + target.filename().string() + "." + std::to_string(getpid()) + "." +
+                                   std::to_string(random()));
+}
+
+HttpResult transfer(const std::string& url, const HttpOptions& options, long timeoutSeconds, Sink& sink) {
     HttpResult result;
     CURL* curl = curl_easy_init();
     if (!curl) {
         result.error = "HTTP client unavailable";
         return result;
     }
-    Body body;
-    body.maxBytes = maxBytes;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds_);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     curl_easy_cleanup(curl);
-    if (body.tooLarge) {
-        result.error = "larger than " + std::to_string(maxBytes) + " bytes";
-        return result;
-    }
-    if (code != CURLE_OK) {
+    if (sink.tooLarge)
+        result.error = "answer larger than " + std::to_string(options.maxBytes) + " bytes";
+    else if (code != CURLE_OK)
         result.error = curl_easy_strerror(code);
-        return result;
-    }
-    if (result.status >= 400) {
+    else if (result.status >= 400)
         result.error = "HTTP status " + std::to_string(result.status);
-        return result;
-    }
-    if (!replaceFileAtomically(target, body.bytes)) {
-        result.error = "cannot write " + target.string();
-        return result;
-    }
-    result.ok = true;
+    else
+        result.ok = true;
+    return result;
+}
+
+}  // namespace
+
+HttpResult CurlHttp::get(const std::string& url, const std::filesystem::path& target,
+                         const HttpOptions& options) {
+    initialiseCurlOnce();
+    const std::filesystem::path temp = temporaryBeside(target);
+    Sink sink;
+    sink.maxBytes = options.maxBytes;
+    sink.file = std::fopen(temp.c_str(), "wb");
+    if (!sink.file) return {false, 0, "cannot write " + target.string()};
+    HttpResult result = transfer(url, options, timeoutSeconds_, sink);
+    if (std::fclose(sink.file) != 0 && result.ok) result = {false, result.status, "cannot write " + target.string()};
+    std::error_code ec;
+    if (result.ok) std::filesystem::rename(temp, target, ec);
+    if (ec) result = {false, result.status, "cannot write " + target.string()};
+    if (!result.ok) std::filesystem::remove(temp, ec);
     return result;
 }
 

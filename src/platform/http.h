@@ -11,20 +11,30 @@ struct HttpResult {
     std::string error;  // why it failed
 };
 
+struct HttpOptions {
+    static constexpr std::uintmax_t kDefaultMaxBytes = 256ull * 1024 * 1024;
+    std::uintmax_t maxBytes = kDefaultMaxBytes;  // a longer answer fails the transfer
+    std::filesystem::path caFile;               // extra CA bundle to trust; empty: the system's
+};
+
 class Http {
   public:
     virtual ~Http() = default;
-    // GET the URL (http or https) into `target`; the file is replaced only when the transfer succeeds.
-    // A body of more than `maxBytes` bytes fails the transfer (0: no limit).
+    // GET the URL (http or https) into `target`, streamed through a temporary file beside it; the
+    // target is replaced only when the whole transfer succeeds. Certificates are always verified.
     virtual HttpResult get(const std::string& url, const std::filesystem::path& target,
-                           std::uintmax_t maxBytes = 0) = 0;
+                           const HttpOptions& options) = 0;
+    HttpResult get(const std::string& url, const std::filesystem::path& target) {
+        return get(url, target, HttpOptions{});
+    }
 };
 
 class CurlHttp : public Http {
   public:
     explicit CurlHttp(long timeoutSeconds = 60) : timeoutSeconds_(timeoutSeconds) {}
+    using Http::get;
     HttpResult get(const std::string& url, const std::filesystem::path& target,
-                   std::uintmax_t maxBytes = 0) override;
+                   const HttpOptions& options) override;
 
   private:
     long timeoutSeconds_;

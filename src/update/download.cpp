@@ -45,7 +45,7 @@ struct Fetched {
 Fetched fetchText(const UpdateSource& source, const fs::path& workDir, const std::string& fileName) {
     const fs::path work = workDir / kWorkingFile;
     const platform::HttpResult got =
-        source.http.get(fileUrl(source.settings.downloadBase, fileName), work, kMaxTextBytes);
+        source.http.get(fileUrl(source.settings.downloadBase, fileName), work, platform::HttpOptions{kMaxTextBytes, {}});
     Fetched fetched;
     if (got.ok) fetched.bytes = platform::readBytes(work);
     platform::wipeFile(work);
@@ -81,7 +81,7 @@ std::string fetchVerifiedInto(const UpdateSource& source, const std::string& fil
     if (!trusted.hash) return trusted.reason;
     const fs::path temp = target.parent_path() / (".~" + fileName + ".download");
     const platform::HttpResult got =
-        source.http.get(fileUrl(source.settings.downloadBase, fileName), temp, kMaxProgramBytes);
+        source.http.get(fileUrl(source.settings.downloadBase, fileName), temp, platform::HttpOptions{kMaxProgramBytes, {}});
     if (!got.ok) return "Fetching " + fileName + " failed: " + got.error;
     std::string reason;
     std::error_code ec;

@@ -1,0 +1,235 @@
+#include "prtg/prtg_screen.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "app/app.h"
+#include "app/bars.h"
+#include "app/captions.h"
+#include "app/screens.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "profiles/captions.h"
+#include "profiles/profile_file.h"
+#include "prtg/captions.h"
+#include "prtg/prtg_request.h"
+#include "sensors/captions.h"
+#include "sensors/result_format.h"
+#include "sensors/result_reader.h"
+#include "sensors/sensor_list.h"
+#include "sensors/system_info.h"
+#include "ui/images.h"
+
+namespace q::prtg {
+
+namespace {
+
+using ui::Colour;
+
+constexpr const char* kLevelSwitches[] = {"Radio01", "Radio02", "Radio03", "Radio04"};
+constexpr ObjectType kLevels[] = {ObjectType::Probe, ObjectType::Group, ObjectType::Device, ObjectType::Sensor};
+constexpr const char* kSecondArgumentTree = "Prtg.Wxx";  // read instead of the answer with "/Prtg"
+
+// Column widths of the object list: as designed, and while only probes or groups are listed.
+const std::vector<ui::ListColumn> kColumns = {
+    {"~  ID's", 48}, {"ObjTyp", 46}, {"Object-Name", 112}, {"SensorType", 70}, {"SensorKind", 50},
+    {"Sta/A", 44},   {"Value", 0},   {"Probe", 0},         {"Group", 0},       {"Device", 0}};
+constexpr int kTypeColumn = 3;
+constexpr int kKindColumn = 4;
+constexpr int kWideTypeColumn = 120;
+
+// What the object list works on between events.
+struct Session {
+    ObjectTree tree;
+};
+
+bool prtgMode(const app::App& app) {
+    return app.ctx.modeTag == "PrtgOrvs";
+}
+
+// Texts of more than one character are shown with the names' capitalisation.
+std::string shown(const std::string& text) {
+    return text.size() > 1 ? sensors::capitaliseWord(text) : text;
+}
+
+// The open server profile, whose answer file the result reader also reads.
+std::string profileFileName(const app::App& app) {
+    return app.profiles.record.fileName;
+}
+
+std::filesystem::path answerFile(const app::App& app) {
+    return app.ctx.inBaseDir(answerFileName(profileFileName(app)));
+}
+
+// The account as the profile file holds it (the editor may show unsaved changes).
+std::optional<PrtgAccount> readAccount(app::App& app) {
+    const std::string name = profileFileName(app);
+    const auto file = platform::findIgnoringCase(app.ctx.baseDir, name);
+    const auto lines = file ? platform::readTextLines(*file) : std::nullopt;
+    if (name.empty() || !lines) {
+        app.message("Sorry, Profile >" + name + "< not available !");
+        return std::nullopt;
+    }
+    profiles::ServerProfile profile;
+    profiles::readProfileLines(*lines, app.scrambler(), profile);
+    return PrtgAccount{profile.host, profile.user, profile.password, profile.port, profile.https};
+}
+
+// Request(path): the answer lands in the answer file; false (and the message) when it did not.
+// With "/Test!" the request is shown for editing first, without the account's name and password.
+bool request(app::App& app, const std::string& path) {
+    app.run.prtgAnswerReady = false;
+    const std::optional<PrtgAccount> account = readAccount(app);
+    if (!account) return false;
+    std::string text = requestWithoutCredentials(*account, path);
+    if (app.ctx.testSwitch() && !text.empty()) {
+        const auto edited = app.svc.dialogs.input(" Enter Command", "API-Command", text);
+        if (!edited) {
+            app::showProfileList(app);
+            return false;
+        }
+        text = *edited;
+    }
+    app.win.setBusy(true);
+    platform::HttpOptions options;
+    options.caFile = caFileSetting(app.ctx.baseDir);
+    const std::string url = text.empty() ? std::string() : withCredentials(text, *account);
+    app.run.prtgAnswerReady = fetchAnswer(app.svc.http, url, answerFile(app), options);
+    app.win.setBusy(false);
+    if (!app.run.prtgAnswerReady) app.message(kGetUrlFailed);
+    return app.run.prtgAnswerReady;
+}
+
+void showObjects(app::App& app, const ObjectTree& objects) {
+    ui::Control& list = app.win.at("View0x");
+    fillObjectList(list, objects);
+    for (const char* name : {"Panel034", "View07", "MessagePane", "View02"}) app::setVisibleIfPresent(app, name, false);
+    app::setVisible(list, true);
+    const ui::Control& button = app.win.at(app::barButtonName(221));
+    app::setBarButton(app, 221, button.caption, button.hint, Colour::Gray);
+}
+
+// 211 "Main": the tree from the server (or, with "/Prtg" as second argument, from Prtg.Wxx).
+void showMain(app::App& app, Session& session) {
+    const bool fromFile = app.ctx.argumentIs(2, "/Prtg");
+    if (!fromFile && !request(app, kTreePath)) return;
+    const auto tree = readTreeFile(fromFile ? app.ctx.inBaseDir(kSecondArgumentTree) : answerFile(app));
+    session.tree = tree.value_or(ObjectTree{});
+    if (ui::Control* full = app.win.find("View00")) fillObjectList(*full, session.tree);
+    for (const char* name : kLevelSwitches) {
+        ui::Control& level = app.win.at(name);
+        level.enabled = true;
+        level.checked = false;
+        level.dirty = true;
+    }
+    showObjects(app, session.tree);
+}
+
+void showLevel(app::App& app, const Session& session, int level) {
+    showObjects(app, objectsOfType(session.tree, kLevels[level - 1]));
+}
+
+const PrtgObject* selectedObject(app::App& app, const Session& session) {
+    const ui::Control& list = app.win.at("View0x");
+    const int row = list.selectedRow();
+    return row < 0 ? nullptr : findObject(session.tree, list.rows[static_cast<std::size_t>(row)].caption);
+}
+
+void objectChosen(app::App& app, const Session& session) {
+    const PrtgObject* object = selectedObject(app, session);
+    if (!object) return;
+    if (object->type == ObjectType::Sensor)
+        app::setBarButton(app, 221, caption::Sensr, "Shows the Sensor-Channels", Colour::Maroon);
+    else
+        app::setBarButton(app, 221, caption::Selct, "Shows the Sub-Objects...", Colour::Maroon);
+}
+
+void showSelected(app::App& app, const Session& session) {
+    if (const PrtgObject* object = selectedObject(app, session)) showObjects(app, subtree(session.tree, object->id));
+}
+
+// "Sensr": the sensor's channels, read by the result reader.
+void showChannels(app::App& app, const Session& session) {
+    const PrtgObject* object = selectedObject(app, session);
+    if (!object) return;
+    request(app, channelsPath(object->id));
+    sensors::readResult(app);
+}
+
+// 231 " State": the server's status lines and the verdict.
+void showState(app::App& app) {
+    if (!request(app, kStatusPath)) return;
+    ui::Control& pane = app.win.at("MessagePane");
+    pane.lines = readStatusFile(answerFile(app)).value_or(std::vector<std::string>{});
+    pane.dirty = true;
+    for (const char* name : {"Panel034", "View0x", "View07"}) app::setVisibleIfPresent(app, name, false);
+    app::setVisible(pane, true);
+    ui::Control& verdict = app.win.at("View03");
+    verdict.rows = {{"PRTG-Info was successfully...", ui::img::InfoDone}};
+    verdict.dirty = true;
+    app::setVisible(verdict, true);
+    app.profiles.saveMark = true;
+    app::setBarButton(app, 231, sensors::caption::Done, "Close the State-Messages...", Colour::Maroon);
+}
+
+void closeState(app::App& app) {
+    app::setVisible(app.win.at("MessagePane"), false);
+    app::setVisible(app.win.at("Panel034"), true);
+    app::setBarButton(app, 231, profiles::caption::State, "Get the System-State of " + app.ctx.targetWord + "-System...",
+                      Colour::Maroon);
+}
+
+}  // namespace
+
+void appendPrtgControls(std::vector<ui::ControlSpec>& form) {
+    ui::ControlSpec full = ui::hidden(ui::formControl("View00", ui::Kind::ListView, "Panel02", 8, 68, 374, 166));
+    full.images = ui::ImageList::SmMain;
+    form.push_back(full);
+    ui::ControlSpec shownList = ui::hidden(ui::formControl("View0x", ui::Kind::ListView, "Panel02", 8, 68, 374, 166));
+    shownList.images = ui::ImageList::SmMain;
+    shownList.readOnly = true;
+    form.push_back(shownList);
+}
+
+ui::ListRow objectRow(const PrtgObject& object) {
+    return {object.id,
+            object.picture,
+            {typeName(object.type), shown(object.name), shown(object.hostOrSensorType), shown(object.sensorKind),
+             shown(object.status), "", object.probe, object.group, object.device}};
+}
+
+void fillObjectList(ui::Control& list, const ObjectTree& objects) {
+    list.columns = kColumns;
+    const auto only = [&objects](ObjectType type) {
+        return std::all_of(objects.begin(), objects.end(), [type](const PrtgObject& o) { return o.type == type; });
+    };
+    const bool upperLevels = !objects.empty() && (only(ObjectType::Probe) || only(ObjectType::Group));
+    if (upperLevels) {
+        list.columns[kTypeColumn].width = kWideTypeColumn;
+        list.columns[kKindColumn].width = 0;
+    }
+    list.rows.clear();
+    list.rows.reserve(objects.size());
+    for (const PrtgObject& object : objects) list.rows.push_back(objectRow(object));
+    list.dirty = true;
+}
+
+void wirePrtg(app::App& app) {
+    auto session = std::make_shared<Session>();
+    app.addBarCommand(211, app::caption::Main, [&app, session](int) { showMain(app, *session); });
+    app.addBarCommand(221, caption::Selct, [&app, session](int) { showSelected(app, *session); });
+    app.addBarCommand(221, caption::Sensr, [&app, session](int) { showChannels(app, *session); });
+    app.addBarCommand(231, profiles::caption::State, [&app](int) { showState(app); });
+    // In the PRTG mode 231 closes the server state; elsewhere it closes the sensor tests' output.
+    app.addModeCommand("PrtgOrvs", 231, sensors::caption::Done, [&app](int) { closeState(app); });
+    for (int level = 1; level <= 4; ++level)
+        app.win.onClick(kLevelSwitches[level - 1], [&app, session, level] {
+            if (!app.win.at(kLevelSwitches[level - 1]).enabled) return;
+            if (prtgMode(app)) return showLevel(app, *session, level);
+            sensors::rebuildSensorList(app, level);
+        });
+    if (app.win.find("View0x")) app.win.onSelect("View0x", [&app, session] { objectChosen(app, *session); });
+}
+
+}  // namespace q::prtg
