@@ -170,8 +170,9 @@ TEST(Screens, PrtgDashboardEntriesRunTheirBarCommands) {
     TempDir dir;
     Headless program(dir.path(), {"/PrtgOrvs"});
     std::vector<std::string> ran;
-    for (const char* caption : {"Main", "Orv(s)", "Logs"})
-        program.app->addBarCommand(caption, [&ran, caption](int number) {
+    // Spies for the mode: they answer before the program's own commands of these captions.
+    for (const auto& [button, caption] : {std::pair{211, "Main"}, {111, "Orv(s)"}, {151, "Logs"}})
+        program.app->addModeCommand("PrtgOrvs", button, caption, [&ran, caption](int number) {
             ran.push_back(std::string(caption) + "@" + std::to_string(number));
         });
     program.app->win.click("Menu1");

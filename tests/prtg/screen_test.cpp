@@ -4,9 +4,10 @@
 #include "app/bars.h"
 #include "app/form_description.h"
 #include "app/startup.h"
-#include "app/wiring.h"
+#include "core/composition.h"
 #include "platform/clock.h"
 #include "profiles/profile_file.h"
+#include "profiles/profile_state.h"
 #include "prtg/prtg_request.h"
 #include "prtg/prtg_screen.h"
 #include "prtg/prtg_test_server.h"
@@ -24,20 +25,11 @@ const std::filesystem::path kAnswers = std::filesystem::path(QUANDREL_TEST_DATA)
 const std::string kProfile = "My.Srv.Prf";
 const std::string kPassword = "pa&ss\x80";
 
-std::vector<ui::ControlSpec> formWithPrtg() {
-    std::vector<ui::ControlSpec> form = app::formDescription();
-    appendPrtgControls(form);
-    return form;
-}
-
 // The program in PRTG server mode with one server profile open, as "Show" leaves it.
 struct PrtgScreen {
     explicit PrtgScreen(int port, std::vector<std::string> arguments = {"/PrtgOrvs"}) {
-        app = std::make_unique<app::App>(app::Services{dialogs, clipboard, clock, processes, http},
-                                         std::move(arguments), dir.path());
-        app->win = ui::Window(formWithPrtg());
-        app::wireWindow(*app);
-        wirePrtg(*app);
+        app = core::makeApp(app::Services{dialogs, clipboard, clock, processes, http}, std::move(arguments),
+                            dir.path());
         app::startUp(*app);
         profiles::ServerProfile server;
         server.host = "127.0.0.1";
@@ -46,8 +38,8 @@ struct PrtgScreen {
         server.port = std::to_string(port);
         server.https = false;
         dir.writeLines(kProfile, profiles::prtgProfileLines(server, app->scrambler()));
-        app->profiles.currentProfile = kProfile;
-        app->profiles.record.fileName = kProfile;
+        profiles::profileState(*app).currentProfile = kProfile;
+        profiles::profileState(*app).record.fileName = kProfile;
         app::setBarButton(*app, 211, "Main", "Shows all the PRTG-Objects...", Colour::Maroon);
         app::setBarButton(*app, 231, " State", "Get the System-State...", Colour::Maroon);
     }
@@ -169,7 +161,7 @@ TEST(PrtgScreen, StateShowsTheStatusLinesAndTheVerdict) {
     ASSERT_EQ(screen.control("View03").rows.size(), 1u);
     EXPECT_EQ(screen.control("View03").rows[0].caption, "PRTG-Info was successfully...");
     EXPECT_EQ(screen.bar(231).caption, "Done");
-    EXPECT_TRUE(screen.app->profiles.saveMark);
+    EXPECT_TRUE(profiles::profileState(*screen.app).saveMark);
     screen.click(231);
     EXPECT_EQ(screen.bar(231).caption, " State");
     EXPECT_FALSE(screen.control("MessagePane").visible);
@@ -188,7 +180,7 @@ TEST(PrtgScreen, FailuresSayGetUrlFailedAndLeaveNoAnswer) {
     EXPECT_FALSE(screen.dir.exists("My.Srv.Wxx"));
     EXPECT_FALSE(screen.control("View0x").visible);
 
-    screen.app->profiles.record.fileName = "Gone.Prf";
+    profiles::profileState(*screen.app).record.fileName = "Gone.Prf";
     screen.click(231);
     EXPECT_EQ(screen.shown(), (std::vector<std::string>{"message: Sorry, Profile >Gone.Prf< not available !"}));
 }

@@ -143,7 +143,7 @@ void writeRunProfile(const fs::path& dir, const std::string& modeTag, const std:
     context.modeTag = modeTag;
     context.workingProfile = true;
     const app::Settings settings;
-    const profiles::Scrambler scrambler(settings.scrambleKey, settings.byteKey);
+    const app::Scrambler scrambler(settings.scrambleKey, settings.byteKey);
     platform::writeTextLines(dir / "Quandrel.Prf", profiles::profileLines(profile, context, scrambler));
 }
 

@@ -363,9 +363,10 @@ TEST_F(Publisher, ComparesTheInstalledFileWithTheListing) {
 TEST_F(Publisher, TransfersAreSizeCapped) {
     publish("Big.Exe", std::string(5000, 'b'));
     const fs::path target = base / "Big.Exe";
-    const platform::HttpResult capped = http.get(fileUrl(address, "Big.Exe"), target, platform::HttpOptions{4999, {}});
+    const platform::HttpResult capped =
+        http.get(fileUrl(address, "Big.Exe"), target, platform::HttpOptions{4999, {}});
     EXPECT_FALSE(capped.ok);
-    EXPECT_EQ(capped.error, "larger than 4999 bytes");
+    EXPECT_EQ(capped.error, "answer larger than 4999 bytes");
     EXPECT_FALSE(fs::exists(target));
     EXPECT_TRUE(http.get(fileUrl(address, "Big.Exe"), target, platform::HttpOptions{5000, {}}).ok);
     EXPECT_EQ(fs::file_size(target), 5000u);

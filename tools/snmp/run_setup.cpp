@@ -121,7 +121,7 @@ std::optional<Call> readCall(const std::vector<std::string>& args, const std::st
         if (args.size() == 3) call.parameter = Parameter(args[1]);
     }
     const app::Settings settings;
-    const profiles::Scrambler scrambler(settings.scrambleKey, settings.byteKey);
+    const app::Scrambler scrambler(settings.scrambleKey, settings.byteKey);
     profiles::ServerProfile profile;
     profiles::readProfileLines(*lines, scrambler, profile);
     call.target = parseTarget(platform::trim(profile.host), platform::trim(profile.community));
