@@ -72,7 +72,8 @@ std::string symbolKey(const std::string& channel) {
 
 ui::ListRow labelRow(const std::string& channel, const std::vector<std::string>& symbolLines) {
     const std::string key = symbolKey(channel);
-    std::string label = trim(colsFrom(channel, channel.find(':') + 3));
+    const auto colon = channel.find(':');
+    std::string label = colon == std::string::npos ? std::string() : trim(colsFrom(channel, colon + 3));
     if (label.empty()) label = "-";
     // A stored symbol shows its whole text: description, unit and data.
     if (key.back() == ':')

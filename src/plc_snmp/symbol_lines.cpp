@@ -44,7 +44,7 @@ bool isSymbolLine(const std::string& line) { return startsWith(line, kSymbolMark
 SymbolFields symbolFields(const std::string& line) {
     const std::string text = colsFrom(line, 3) + ";";
     SymbolFields fields;
-    fields.address = upTo(text, ':');
+    fields.address = upTo(colsFrom(line, 3), ':');
     std::string rest = contains(text, ": ") ? after(text, ": ") : after(text, ":");
     fields.description = upTo(rest, ';');
     rest = after(rest, ";");
@@ -198,7 +198,8 @@ std::vector<std::string> importedSymbols(std::vector<std::string> profileLines,
 // Later rules override earlier ones. A data-block address is first cut to its part inside the
 // block (DB1.DBW4: ... becomes DBW4: ...).
 std::string channelTypeWord(std::string channel) {
-    if (startsWith(channel, "DB") && isDigit(at(channel, 3))) channel = after(channel, ".");
+    if (startsWith(channel, "DB") && isDigit(at(channel, 3)) && contains(channel, "."))
+        channel = after(channel, ".");
     std::string word;
     const char first = at(channel, 1);
     if (first != 0 && contains("EAMDX", std::string(1, first))) word = "Bool";

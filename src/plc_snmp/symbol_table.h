@@ -1,6 +1,7 @@
 #pragma once
 // The symbol table screen of an S7 profile (View91) and the single-entry panel over it (Panel91):
 // show, sort, import, create, change and delete symbol lines.
+#include <iterator>
 #include <vector>
 
 #include "ui/control.h"
