@@ -7,6 +7,7 @@
 
 #include "app/bars.h"
 #include "plc_snmp/captions.h"
+#include "sensors/captions.h"
 #include "plc_support.h"
 #include "sensors/run_support.h"
 
@@ -185,6 +186,41 @@ TEST(Labelling, RSetWithoutAWholeAddressDeletesNothing) {
         EXPECT_TRUE(program.shown().empty()) << channel;
         EXPECT_EQ(symbolLines(run.dir), (Lines{"* MB10: Byte", "* MW10: Word"})) << channel;
         EXPECT_EQ(runs(run.dir), 1) << channel;
+    }
+}
+
+}  // namespace
+}  // namespace q::plc_snmp::test
+
+namespace q::plc_snmp::test {
+namespace {
+
+// The S7 result bar by sensor: the command row names the sensor, the third sub-item of a block
+// check row says "New..." for a block without documentation.
+TEST(Labelling, ResultBarOffersBySensor) {
+    struct Case {
+        std::string sensor, thirdSubItem, bar221, bar231;
+    };
+    const std::vector<Case> cases = {
+        {"SPS ListStates", "", "Clear maroon", " Edit maroon"},
+        {"SPS ListWrdVal", "", "Apply maroon", " Edit maroon"},
+        {"SPS ChkBlcks", "Ok", "Clear maroon", " Edit maroon"},
+        {"SPS ChkBlcks", "New...", "Clear maroon", "Edit maroon"},
+        {"SPS BlockInfo", "", "Apply maroon", "  Info maroon"},
+        {"SPS SzlBlkInfo", "", "Apply maroon", "Dump maroon"},
+        {"SPS ViewArea", "", "Apply maroon", "Dump maroon"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Headless program(dir.path(), {"/SpsTarn"});
+        app::offer(*program.app, 221, sensors::caption::Apply, "Shows the Parameters for Monitoring...");
+        app::offer(*program.app, 231, sensors::caption::Trace, "x", false);
+        program.control("View03").rows = {ui::ListRow{c.sensor, 105}};
+        program.control("View07").rows = {ui::ListRow{"Chn.01:", 105, {"FC10: Block", "1", c.thirdSubItem}}};
+        offerS7ResultBar(*program.app);
+        EXPECT_EQ(bar(program, 241), "Rfresh maroon") << c.sensor;
+        EXPECT_EQ(bar(program, 221), c.bar221) << c.sensor << " " << c.thirdSubItem;
+        EXPECT_EQ(bar(program, 231), c.bar231) << c.sensor << " " << c.thirdSubItem;
     }
 }
 
