@@ -137,6 +137,9 @@ bool ScriptDriver::execute(const std::string& rawLine) {
         if (rows.empty() || !app_->win.selectRows(controlName(arg(1)), rows)) error("cannot select in " + arg(1));
     } else if (command == "type") {
         if (!app_->win.typeText(controlName(arg(1)), arg(2))) error("cannot type into " + arg(1));
+    } else if (command == "edit") {
+        int row = 0;
+        if (!number(2, row) || !app_->win.editRow(controlName(arg(1)), row, arg(3))) error("cannot edit in " + arg(1));
     } else if (command == "pick") {
         int item = 0;
         if (!number(2, item) || !app_->win.pickItem(controlName(arg(1)), item)) error("cannot pick in " + arg(1));

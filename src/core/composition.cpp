@@ -1,5 +1,6 @@
 #include "core/composition.h"
 
+#include "plc_snmp/plc_snmp.h"
 #include "profiles/profiles.h"
 #include "prtg/prtg.h"
 #include "sensors/sensors.h"
@@ -14,6 +15,7 @@ const app::Subsystems& subsystems() {
         update::subsystem(),
         // After the sensors: in the PRTG mode it takes over the level switches of the sensor ranges.
         prtg::subsystem(),
+        plc_snmp::subsystem(),
     };
     return all;
 }

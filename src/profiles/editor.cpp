@@ -530,7 +530,8 @@ void showProfile(app::App& app) {
     setBarColour(app, 241, Colour::Gray);
     applyAccessPath(app);
     updateSummaryLines(app);
-    setBarColour(app, 211, Colour::Gray);
+    // An S7 profile keeps the symbol table that the test bar offered on 211.
+    if (family != ProfileFamily::S7) setBarColour(app, 211, Colour::Gray);
     if (platform::contains(fieldText(app, "Label002"), " / Client=")) {
         ui::Control& symbol = app.win.at("Paint01");
         symbol.tag = ui::img::ProfileRow;

@@ -350,6 +350,7 @@ void showAnswer(app::App& app, const SensorCall& call) {
     if (control(app, "MessagePane").lines.empty())
         if (const app::CommandRegistry::Handler* apply = app.barCommand(221, "Apply")) (*apply)(221);
     finishBar(app);
+    for (const auto& offers : sensors::runState(app).resultOffers) offers();
     showErrorAnswer(app, loaded);
     addAnswerWarnings(app);
     openRequestedViews(app);

@@ -31,7 +31,7 @@ void wire(app::App& app) {
     // those commands are wired these captions fall to the default bar.
     for (const char* offered : {caption::Apply, caption::Sensor, caption::SCmd, caption::Delete, caption::Edit,
                                 caption::View, caption::More, caption::Flags, caption::Monit,
-                                caption::SOrv, caption::Symbl, caption::LogEntries})
+                                caption::SOrv, caption::LogEntries})
         app.commands.declareFallback(0, offered);
     // An edited command row offers "Save", and the dashboard modes offer the chart on 221: both
     // fall to the default bar on purpose.

@@ -57,8 +57,8 @@ void setUpTestBar(app::App& app) {
                       state(hostGiven));
     app::setBarButton(app, 241, caption::Check, "Checks the Login for the " + system + "-System...", state(check));
     app::setBarButton(app, 251, caption::Trace, "View Trace-File for failed " + system + "-Access...", state(trace));
-    if (app.ctx.spsFamily)
-        app::setBarButton(app, 211, caption::Symbl, "Shows/Edits then Symbol-Table...", Colour::Gray);
+    if (app.ctx.spsFamily && !app::barButtonActive(app, 211))
+        app::setBarButton(app, 211, caption::Symbl, "Shows/Edits then Symbol-Table...", Colour::Maroon);
 }
 
 }  // namespace q::sensors
