@@ -1,5 +1,6 @@
 #include "core/composition.h"
 
+#include "monitoring/monitoring.h"
 #include "profiles/profiles.h"
 #include "sensors/sensors.h"
 
@@ -9,6 +10,7 @@ const app::Subsystems& subsystems() {
     static const app::Subsystems all = {
         profiles::subsystem(),
         sensors::subsystem(),
+        monitoring::subsystem(),
     };
     return all;
 }

@@ -600,9 +600,9 @@ void wireProfiles(app::App& app) {
     addButtonCommand(app, caption::Erase, 131, eraseProfile);
     addButtonCommand(app, caption::Create, 211, [](app::App& a) { saveEditedProfile(a, true); });
     addButtonCommand(app, caption::Save, 211, [](app::App& a) { saveEditedProfile(a, false); });
-    // Offered for the monitoring definitions and the PRTG server; until those commands are
-    // wired these captions fall to the default bar.
-    app.commands.declareFallback(0, caption::Verify);
+    // The editor shows "Verify" on 211 only gray; the PRTG server's "State" is not wired yet. Both
+    // fall to the default bar.
+    app.commands.declareFallback(211, caption::Verify);
     app.commands.declareFallback(231, caption::State);
 }
 
