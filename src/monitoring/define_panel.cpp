@@ -70,7 +70,8 @@ std::string firstPaneLine(app::App& app) {
 std::string prefilledDescription(app::App& app) {
     if (!profiles::profileState(app).accessKind.empty()) {
         const std::string line = firstPaneLine(app);
-        return line.substr(0, line.find(':') == std::string::npos ? line.size() : line.find(':') + 1) + " ...";
+        return line.substr(0, line.find(':') == std::string::npos ? line.size() : line.find(':') + 1) +
+               " ...";
     }
     if (sensors::sensorFamily(app) == SensorFamily::Snmp) {
         const std::string line = firstPaneLine(app);
@@ -103,7 +104,9 @@ std::string userPrefix(app::App& app, int range) {
 bool duplicateUserSensor(app::App& app, const std::vector<std::string>& lines, const std::string& field) {
     const std::string wanted = toUpper(field);
     const bool snmp = sensors::sensorFamily(app) == SensorFamily::Snmp;
-    const std::string head = snmp ? "# Snmp" : profiles::profileState(app).accessKind.empty() ? "# Mon" : "# Ctl";
+    const std::string head = snmp                                             ? "# Snmp"
+                             : profiles::profileState(app).accessKind.empty() ? "# Mon"
+                                                                              : "# Ctl";
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
         const std::string stored = snmp ? snmpNameField(line) : sensors::nameField(line);
         return startsWith(line, head) && toUpper(stored) == wanted;
@@ -119,7 +122,8 @@ bool clashesWithBuiltIn(app::App& app, const std::string& name) {
 
 std::string userParameterLine(app::App& app, const std::string& head, const std::string& field) {
     const std::string parameter = trim(sensors::parameterText(app));
-    if (sensors::sensorFamily(app) == SensorFamily::Snmp) return cols(head, 1, 6) + "x: " + field + " " + parameter;
+    if (sensors::sensorFamily(app) == SensorFamily::Snmp)
+        return cols(head, 1, 6) + "x: " + field + " " + parameter;
     if (sensors::sqlState(app) == sensors::kSqlEdited)
         return cols(head, 1, 5) + "s: " + field + " " + trim(sensors::sqlStatement(app));
     return cols(head, 1, 5) + "x: " + field + " " + userParameter(parameter);
@@ -139,7 +143,8 @@ void defineUserSensor(app::App& app) {
     const std::string file = userDefinitionFile(app);
     auto lines = readDefinitions(app, file);
     if (!lines) return;
-    if (duplicateUserSensor(app, *lines, field)) return app.message("Sensor " + quoted(name) + " already defined !");
+    if (duplicateUserSensor(app, *lines, field))
+        return app.message("Sensor " + quoted(name) + " already defined !");
     if (clashesWithBuiltIn(app, name))
         return app.message("Sorry, Sensor ->" + sensors::capitaliseTraceLine(name) + "<- already exists!");
     const std::string& kind = profiles::profileState(app).accessKind;
@@ -171,7 +176,8 @@ void defineGlobalSensor(app::App& app) {
     std::string parameter = trim(sensors::parameterText(app));
     if (kind == "# Gsn") {
         const auto& commands = control(app, "View03").rows;
-        parameter = globalParameter(parameter, sensors::commandName(app), commands.empty() ? 0 : commands[0].image);
+        parameter =
+            globalParameter(parameter, sensors::commandName(app), commands.empty() ? 0 : commands[0].image);
     }
     lines->push_back(kind + "x: " + field + " " + parameter);
     for (const std::string& line :
@@ -204,7 +210,8 @@ void openDefinePanel(app::App& app) {
 
 void definitionEdited(app::App& app) {
     if (!control(app, "Panel042").visible) return;
-    const bool acceptable = definitionAcceptable(control(app, "Edit071").caption, control(app, "Edit072").caption);
+    const bool acceptable =
+        definitionAcceptable(control(app, "Edit071").caption, control(app, "Edit072").caption);
     app::setBarColour(app, 211, acceptable ? ui::Colour::Maroon : ui::Colour::Gray);
 }
 

@@ -39,7 +39,8 @@ bool definitionAcceptable(const std::string& name, const std::string& descriptio
     return !contains(kReservedWords, platform::toUpper(trimmed));
 }
 
-std::string userHeadLine(const std::string& prefix, const std::string& field, const std::string& description) {
+std::string userHeadLine(const std::string& prefix, const std::string& field,
+                         const std::string& description) {
     const std::string line = prefix + field + " " + description;
     return trimRight(line.substr(0, line.find(" (")));
 }
@@ -64,7 +65,8 @@ std::string allocationText(const std::vector<std::string>& lines, const std::str
     return text;
 }
 
-std::size_t removeLines(std::vector<std::string>& lines, const std::function<bool(const std::string&)>& matches) {
+std::size_t removeLines(std::vector<std::string>& lines,
+                        const std::function<bool(const std::string&)>& matches) {
     const std::size_t before = lines.size();
     std::erase_if(lines, matches);
     return before - lines.size();

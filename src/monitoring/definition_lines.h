@@ -54,7 +54,8 @@ std::string allocationText(const std::vector<std::string>& lines, const std::str
                            const std::string& field);
 
 // Removes every line that matches, from the last to the first; returns how many went.
-std::size_t removeLines(std::vector<std::string>& lines, const std::function<bool(const std::string&)>& matches);
+std::size_t removeLines(std::vector<std::string>& lines,
+                        const std::function<bool(const std::string&)>& matches);
 
 // ---- The definition files ----
 

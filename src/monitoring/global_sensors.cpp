@@ -70,10 +70,12 @@ std::string allocationPrefix(app::App& app) {
 // The parameter lines of the named global sensor, joined with "," and shown with blanks.
 std::string globalDefinition(const std::vector<std::string>& lines, const std::string& caption,
                              const std::string& name) {
-    const std::string wanted = (parameterSensor(caption) ? "# GSNX: " : "# GBLX: ") + toUpper(nameFieldOf(name));
+    const std::string wanted =
+        (parameterSensor(caption) ? "# GSNX: " : "# GBLX: ") + toUpper(nameFieldOf(name));
     std::string joined;
     for (const std::string& line : lines)
-        if (toUpper(cols(line, 1, 18)) == wanted) joined += (joined.empty() ? "" : ",") + platform::colsFrom(line, 20);
+        if (toUpper(cols(line, 1, 18)) == wanted)
+            joined += (joined.empty() ? "" : ",") + platform::colsFrom(line, 20);
     std::replace(joined.begin(), joined.end(), ':', ' ');
     return joined;
 }
@@ -143,7 +145,8 @@ std::string closeMonitoringHint(app::App& app) {
 
 void offerTickedBar(app::App& app) {
     const auto& rows = control(app, "View09").rows;
-    const bool any = std::any_of(rows.begin(), rows.end(), [](const ui::ListRow& row) { return row.caption == "1"; });
+    const bool any =
+        std::any_of(rows.begin(), rows.end(), [](const ui::ListRow& row) { return row.caption == "1"; });
     app::offer(app, 211, sensors::caption::Done, closeMonitoringHint(app));
     app::grey(app, {221, 251});
     app::setBarColour(app, 241, ui::Colour::Maroon);
@@ -223,7 +226,8 @@ void saveAllocation(app::App& app) {
     const std::string prefix = allocationPrefix(app);
     const std::string field = commandRowField(app);
     removeLines(*lines, [&](const std::string& line) { return cols(line, 1, 18) == prefix + field; });
-    for (const std::string& line : sensors::allocationLines(prefix, field, tickedProfiles(app), kSavedAllocationLimit))
+    for (const std::string& line :
+         sensors::allocationLines(prefix, field, tickedProfiles(app), kSavedAllocationLimit))
         lines->push_back(line);
     if (!writeDefinitions(app, sensors::kGlobalFile, *lines)) return;
     app::offer(app, 221, sensors::caption::Done, "Close the Resulting/Messages...");
@@ -269,8 +273,9 @@ void deleteGlobalSensor(app::App& app) {
     auto lines = readDefinitions(app, sensors::kGlobalFile);
     if (!lines) return;
     const std::string kind = parameterSensor(sensors::commandName(app)) ? "# Gsn" : "# Gbl";
-    const std::size_t removed = removeLines(
-        *lines, [&](const std::string& line) { return startsWith(line, kind) && sensors::nameField(line) == field; });
+    const std::size_t removed = removeLines(*lines, [&](const std::string& line) {
+        return startsWith(line, kind) && sensors::nameField(line) == field;
+    });
     if (removed == 0) return app.message("Sensor " + (kQuote + name + kQuote) + " not found !");
     if (!writeDefinitions(app, sensors::kGlobalFile, *lines)) return;
     app.message("Sensor " + (kQuote + name + kQuote) + " now deleted !");

@@ -18,11 +18,11 @@ void disableNamingButtons(app::App& app);
 // A "Gbl " or "Gsn " row was selected: fills and shows the global panel.
 void showGlobalSensor(app::App& app, const std::string& caption);
 
-void editAllocation(app::App& app);    // 241 " Edit"
-void saveAllocation(app::App& app);    // 221 "Save" while the allocation is edited
-void closeAllocation(app::App& app);   // 221 "Done" on the allocation list
-void toggleSystem(app::App& app);      // a click on a View09 row
-void selectAllSystems(app::App& app);  // 241 "Select"
+void editAllocation(app::App& app);      // 241 " Edit"
+void saveAllocation(app::App& app);      // 221 "Save" while the allocation is edited
+void closeAllocation(app::App& app);     // 221 "Done" on the allocation list
+void toggleSystem(app::App& app);        // a click on a View09 row
+void selectAllSystems(app::App& app);    // 241 "Select"
 void unselectAllSystems(app::App& app);  // 251 "UnSlct"
 void deleteGlobalSensor(app::App& app);  // 251 "Delete" on a global row
 

@@ -34,12 +34,16 @@ void wire(app::App& app) {
     wireGlobalSensors(app);
     wireUserSensors(app);
     app.addBarCommand(111, profiles::caption::Verify, [&app](int) { verifyProfile(app); });
-    sensors::sensorState(app).showDefinition = [&app](const std::string& caption) { showGlobalSensor(app, caption); };
+    sensors::sensorState(app).showDefinition = [&app](const std::string& caption) {
+        showGlobalSensor(app, caption);
+    };
     sensors::runState(app).answerViews.push_back([&app] { return offerDefinition(app); });
 }
 
 }  // namespace
 
-app::Subsystem subsystem() { return {"monitoring", appendMonitoringControls, wire}; }
+app::Subsystem subsystem() {
+    return {"monitoring", appendMonitoringControls, wire};
+}
 
 }  // namespace q::monitoring

@@ -19,12 +19,14 @@ ControlSpec entry(const std::string& name, Kind kind, const std::string& parent,
 // Panel042: name, description, range and the information-record mark of a new sensor.
 void appendDefinePanel(std::vector<ControlSpec>& form) {
     form.push_back(entry("Group03", Kind::Panel, "Panel042", 8, 8, 358, 118, " Define Mon-Sensor "));
-    form.push_back(entry("Edit071", Kind::Edit, "Group03", 10, 22, 120, 21, "", "Display the new Sensor-Name"));
-    form.push_back(entry("Edit072", Kind::Edit, "Group03", 10, 50, 336, 21, "", "Displays the Sensor-Description"));
+    form.push_back(
+        entry("Edit071", Kind::Edit, "Group03", 10, 22, 120, 21, "", "Display the new Sensor-Name"));
+    form.push_back(
+        entry("Edit072", Kind::Edit, "Group03", 10, 50, 336, 21, "", "Displays the Sensor-Description"));
     const char* captions[] = {"Basics", "Monitr", "WrkLd", "Bfr/Db"};
     for (int i = 0; i < 4; ++i)
-        form.push_back(entry("Radio07" + std::to_string(i + 1), Kind::RadioButton, "Group03", 10 + i * 84, 80, 80,
-                             16, captions[i]));
+        form.push_back(entry("Radio07" + std::to_string(i + 1), Kind::RadioButton, "Group03", 10 + i * 84, 80,
+                             80, 16, captions[i]));
     form.push_back(entry("Check18", Kind::CheckBox, "Group03", 140, 24, 60, 16, "Info"));
 }
 
@@ -48,8 +50,8 @@ void appendGlobalPanel(std::vector<ControlSpec>& form) {
     const char* hints[] = {"Display the Profile-Names", "Display the Alias-Names", "Display the Host-Names",
                            "Display the SID-Names"};
     for (int i = 0; i < 4; ++i)
-        form.push_back(entry("Radio0" + std::to_string(i + 5), Kind::RadioButton, "Panel045", 304, 2 + i * 14, 66,
-                             14, namings[i], hints[i]));
+        form.push_back(entry("Radio0" + std::to_string(i + 5), Kind::RadioButton, "Panel045", 304, 2 + i * 14,
+                             66, 14, namings[i], hints[i]));
 }
 
 }  // namespace

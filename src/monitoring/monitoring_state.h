@@ -12,6 +12,8 @@ struct MonitoringState {
     bool fromMonitorTree = false;
 };
 
-inline MonitoringState& monitoringState(const app::App& app) { return app.state<MonitoringState>(); }
+inline MonitoringState& monitoringState(const app::App& app) {
+    return app.state<MonitoringState>();
+}
 
 }  // namespace q::monitoring

@@ -69,7 +69,9 @@ void deleteUserSensor(app::App& app) {
     auto lines = readDefinitions(app, file);
     if (!lines) return;
     const bool monitorParameter = contains(sensors::parameterText(app), "<Monitor");
-    const auto matches = [&](const std::string& line) { return belongsToSensor(line, field, monitorParameter); };
+    const auto matches = [&](const std::string& line) {
+        return belongsToSensor(line, field, monitorParameter);
+    };
     if (removeLines(*lines, matches) == 0) return app.message("Sensor " + quoted(name) + " not found !");
     if (!writeDefinitions(app, file, *lines)) return;
     removeLines(profiles::profileState(app).record.commandLines, matches);
@@ -83,9 +85,10 @@ void showStoredCommand(app::App& app) {
     const auto lines = readDefinitions(app, userDefinitionFile(app));
     if (!lines) return;
     const std::string caption = sensors::commandName(app);
-    const std::string field = profiles::profileState(app).accessKind.empty()
-                                  ? nameFieldOf(firstWord(sensors::parameterText(app)))
-                                  : nameFieldOf(caption.substr(std::min(caption.size(), caption.find(' ') + 1)));
+    const std::string field =
+        profiles::profileState(app).accessKind.empty()
+            ? nameFieldOf(firstWord(sensors::parameterText(app)))
+            : nameFieldOf(caption.substr(std::min(caption.size(), caption.find(' ') + 1)));
     const std::string sql = storedPayload(*lines, "# Ctls", field);
     ui::Control& box = control(app, "Combo01");
     box.items.clear();

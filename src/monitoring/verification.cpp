@@ -111,7 +111,8 @@ std::string repairVerdict(app::App& app, const MonitorSensor& sensor, const std:
     const auto candidate = candidateIdentifier(answer, sensor.itemName);
     if (!candidate) return kRepairNotPossible;
     if (!app.svc.dialogs.ask("Repair the Sensor ->" + sensor.name + " ?")) return kRepairRejected;
-    parameterLine.replace(sensor.identifierAt, kIdentifierWidth, platform::padRight(*candidate, kIdentifierWidth));
+    parameterLine.replace(sensor.identifierAt, kIdentifierWidth,
+                          platform::padRight(*candidate, kIdentifierWidth));
     return kRepaired;
 }
 
@@ -124,7 +125,8 @@ std::string verdictFor(app::App& app, const MonitorSensor& sensor, std::string& 
 }
 
 // After the file holds a repair, the run profile's definition lines carry it too.
-void keepRepairsForRuns(app::App& app, const std::vector<std::string>& before, const std::vector<std::string>& after) {
+void keepRepairsForRuns(app::App& app, const std::vector<std::string>& before,
+                        const std::vector<std::string>& after) {
     for (std::string& line : profiles::profileState(app).record.commandLines)
         for (std::size_t i = 0; i < before.size(); ++i)
             if (line == before[i] && before[i] != after[i]) line = after[i];
@@ -136,8 +138,8 @@ MonitorSensor readMonitorSensor(const std::string& head, const std::string& para
     MonitorSensor sensor;
     const std::string fromName = colsFrom(head, 9);
     sensor.name = fromName.substr(0, fromName.find(' '));
-    sensor.parameterLineFits =
-        startsWith(parameterLine, "# Monx: ") && sensors::nameField(parameterLine) == sensors::nameField(head);
+    sensor.parameterLineFits = startsWith(parameterLine, "# Monx: ") &&
+                               sensors::nameField(parameterLine) == sensors::nameField(head);
     sensor.request = requestOf(parameterLine);
     sensor.itemName = startsWith(parameterLine, "# Monx: ") && parameterLine.find(",Id=") != std::string::npos
                           ? valueAfter(parameterLine, ",Id=")
@@ -151,7 +153,8 @@ MonitorSensor readMonitorSensor(const std::string& head, const std::string& para
     return sensor;
 }
 
-std::optional<std::string> candidateIdentifier(const std::vector<std::string>& answer, const std::string& itemName) {
+std::optional<std::string> candidateIdentifier(const std::vector<std::string>& answer,
+                                               const std::string& itemName) {
     std::optional<std::string> candidate;
     for (const std::string& line : answer) {
         if (trim(cols(line, 1, 46)) != itemName) continue;
@@ -170,7 +173,8 @@ bool identifierFound(const std::vector<std::string>& answer, const std::string& 
 }
 
 void verifyProfile(app::App& app) {
-    if (const app::CommandRegistry::Handler* show = app.barCommand(121, profiles::caption::Show)) (*show)(121);
+    if (const app::CommandRegistry::Handler* show = app.barCommand(121, profiles::caption::Show))
+        (*show)(121);
     const std::string file = profiles::profileState(app).currentProfile;
     const auto read = readDefinitions(app, file);
     if (!read) return;

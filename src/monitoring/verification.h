@@ -27,14 +27,15 @@ struct MonitorSensor {
     std::string itemName;    // the monitor item's name, blanks for ":"
     std::string identifier;  // the stored ten-character identifier ("" when none is stored)
     std::size_t identifierAt = std::string::npos;  // its position in the parameter line
-    bool parameterLineFits = false;  // line b + 1 is the "# Monx: " line of the same name
+    bool parameterLineFits = false;                // line b + 1 is the "# Monx: " line of the same name
 };
 
 MonitorSensor readMonitorSensor(const std::string& head, const std::string& parameterLine);
 
 // The identifier the answer gives the item now: the one that all lines of the item's name carry
 // (columns 1 to 46), nothing when there are none or they differ.
-std::optional<std::string> candidateIdentifier(const std::vector<std::string>& answer, const std::string& itemName);
+std::optional<std::string> candidateIdentifier(const std::vector<std::string>& answer,
+                                               const std::string& itemName);
 
 // Whether some answer line carries the identifier in columns 88 to 97.
 bool identifierFound(const std::vector<std::string>& answer, const std::string& identifier);

@@ -160,7 +160,8 @@ TEST(DeleteSensor, RemovesBothLinesAfterTheQuestion) {
     EXPECT_EQ(sensors::test::bar(program, 251), "Delete maroon");
     program.shown();
     ASSERT_TRUE(clicked(program, "Label251"));
-    EXPECT_EQ(program.shown(), Lines{"ask: Really Delete the User-Sensor " + kQuote + "CPU01" + kQuote + " ?"});
+    EXPECT_EQ(program.shown(),
+              Lines{"ask: Really Delete the User-Sensor " + kQuote + "CPU01" + kQuote + " ?"});
     EXPECT_EQ(dir.lines("PRD.P00"), appended(profile, kMonitorSensor));
 
     program.dialogs.queueAnswer("yes");
@@ -190,9 +191,9 @@ TEST(DeleteSensor, NameThatMatchesNoLineIsReportedAndNothingWritten) {
 TEST(StoredCommand, ShowsTheControlSensorsCommand) {
     TempDir dir;
     Headless program(dir.path(), {"/SapTarn"});
-    dir.writeLines("CTL.P00", sensors::test::controlProfile(
-                                  program.app->scrambler(), {"Cntrl/Wins.: X"},
-                                  {"# Ctl1: ALERTS     Alert summary <SapCtrl>", "# Ctlx: ALERTS     Show Alerts"}));
+    dir.writeLines("CTL.P00", sensors::test::controlProfile(program.app->scrambler(), {"Cntrl/Wins.: X"},
+                                                            {"# Ctl1: ALERTS     Alert summary <SapCtrl>",
+                                                             "# Ctlx: ALERTS     Show Alerts"}));
     sensors::test::addProgram(dir, "SAP SapCtrl.Exe");
     ASSERT_TRUE(openProfile(program, "CTL.P00"));
     ASSERT_TRUE(clickRange(program, 1));

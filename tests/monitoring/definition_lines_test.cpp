@@ -18,7 +18,7 @@ TEST(DefinitionLines, EnablingRule) {
         bool accepted;
     };
     const Case cases[] = {
-        {"CPU01", "Dialog", true},    {"Checker", "Dialog", true}, {"Check", "Dialog", false},
+        {"CPU01", "Dialog", true},    {"Checker", "Dialog", true},  {"Check", "Dialog", false},
         {"Info", "Dialog", false},    {"SysInfo", "Dialog", false}, {"Sys", "Dialog", false},
         {"sysinfo", "Dialog", false}, {"a_b", "Dialog", false},     {"my name", "Dialog", false},
         {"a#b", "Dialog", false},     {"  ", "Dialog", false},      {"CPU01", "  ", false},

@@ -60,7 +60,8 @@ TEST(GlobalSensor, DefinedWithAllocationLinesOfFiftyCharacters) {
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4),
               (Lines{"* SapTarn Global Profiles...", "* Please do not modify...",
                      "# Gsn3: CPUALL     All the CPUs (total)",
-                     "# Gsnx: CPUALL     Total Item=CPU:1,Sensor=\"SAP CpuUsage\",Image=" + std::to_string(image)}));
+                     "# Gsnx: CPUALL     Total Item=CPU:1,Sensor=\"SAP CpuUsage\",Image=" +
+                         std::to_string(image)}));
     EXPECT_EQ(Lines(lines.begin() + 4, lines.end()),
               (Lines{"# Gsng: CPUALL     #S10.P00#S11.P00#S12.P00#S13.P00#",
                      "# Gsng: CPUALL     #S14.P00#S15.P00#S16.P00#S17.P00#",
@@ -72,7 +73,8 @@ TEST(GlobalSensor, DefinedWithAllocationLinesOfFiftyCharacters) {
     // The same name again is refused, the file stays.
     ASSERT_TRUE(openDefinePanel(program, " Total"));
     ASSERT_TRUE(define(program, "CPUALL", "Again", 3));
-    EXPECT_EQ(program.shown().back(), "message: Global Sensor " + kQuote + "CPUALL" + kQuote + " already defined !");
+    EXPECT_EQ(program.shown().back(),
+              "message: Global Sensor " + kQuote + "CPUALL" + kQuote + " already defined !");
     EXPECT_EQ(dir.lines(kGlobalFile), lines);
 }
 
@@ -135,9 +137,10 @@ TEST(GlobalSensor, AllocationIsEditedAndSavedWithEightyCharacterLines) {
     const auto& rows = program.control("View09").rows;
     ASSERT_EQ(rows.size(), 12u);
     const auto rowOf = [&rows](const std::string& name) {
-        return static_cast<int>(std::find_if(rows.begin(), rows.end(),
-                                             [&](const ui::ListRow& row) { return row.subItems[0] == name; }) -
-                                rows.begin());
+        return static_cast<int>(
+            std::find_if(rows.begin(), rows.end(),
+                         [&](const ui::ListRow& row) { return row.subItems[0] == name; }) -
+            rows.begin());
     };
     ASSERT_LT(rowOf("S13.P00"), 12);
     EXPECT_EQ(rows[rowOf("S10.P00")].caption, "1");
@@ -156,7 +159,8 @@ TEST(GlobalSensor, AllocationIsEditedAndSavedWithEightyCharacterLines) {
     const Lines lines = dir.lines(kGlobalFile);
     Lines expected = kGlobalLines;
     expected.erase(expected.begin() + 4);
-    expected.push_back("# Gsng: SPACE      #S10.P00#S11.P00#S12.P00#S14.P00#S15.P00#S16.P00#S17.P00#S18.P00#");
+    expected.push_back(
+        "# Gsng: SPACE      #S10.P00#S11.P00#S12.P00#S14.P00#S15.P00#S16.P00#S17.P00#S18.P00#");
     expected.push_back("# Gsng: SPACE      #S19.P00#S20.P00#S21.P00#");
     EXPECT_EQ(lines, expected);
 }
@@ -173,8 +177,9 @@ TEST(GlobalSensor, DeleteRemovesOnlyThatSensorsLines) {
     program.shown();
     program.dialogs.queueAnswer("yes");
     ASSERT_TRUE(clicked(program, "Label251"));
-    EXPECT_EQ(program.shown(), (Lines{"ask: Really Delete the global Sensor " + kQuote + "SPACE" + kQuote + " ?",
-                                      "message: Sensor " + kQuote + "SPACE" + kQuote + " now deleted !"}));
+    EXPECT_EQ(program.shown(),
+              (Lines{"ask: Really Delete the global Sensor " + kQuote + "SPACE" + kQuote + " ?",
+                     "message: Sensor " + kQuote + "SPACE" + kQuote + " now deleted !"}));
     Lines expected = kGlobalLines;
     expected.erase(expected.begin() + 2, expected.begin() + 5);
     EXPECT_EQ(dir.lines(kGlobalFile), expected);

@@ -24,7 +24,8 @@ using Lines = std::vector<std::string>;
 inline const std::string kQuote = "\"";
 
 // The define panel as the result bar of a monitor request opens it.
-[[nodiscard]] inline testing::AssertionResult openDefinePanel(Headless& program, const std::string& parameter) {
+[[nodiscard]] inline testing::AssertionResult openDefinePanel(Headless& program,
+                                                              const std::string& parameter) {
     sensors::setParameterText(*program.app, parameter);
     app::offer(*program.app, 241, sensors::caption::Sensor, "Define a new Monitoring-Sensor...");
     return clicked(program, "Label241");

@@ -10,9 +10,11 @@ namespace q::monitoring::test {
 
 namespace {
 
-const std::string kFound = "# Monx: FOUND      Monitor=Dialog,Mset=Basis,Value=0000012345,Id=Response:Time,Last";
+const std::string kFound =
+    "# Monx: FOUND      Monitor=Dialog,Mset=Basis,Value=0000012345,Id=Response:Time,Last";
 const std::string kMoved = "# Monx: MOVED      Monitor=Enqueue,Mset=Basis,Grade=0000023456,Id=Enqueue,Last";
-const Lines kSensors = {"# Mon1: FOUND      Dialog response", kFound, "# Mon2: MOVED      Enqueue states", kMoved};
+const Lines kSensors = {"# Mon1: FOUND      Dialog response", kFound, "# Mon2: MOVED      Enqueue states",
+                        kMoved};
 
 // One answer line of a monitor: item name in columns 1 to 46, identifier in columns 88 to 97.
 std::string answerLine(const std::string& item, const std::string& identifier) {
@@ -65,17 +67,19 @@ TEST(Verification, ReadsTheSensorFromItsTwoLines) {
     EXPECT_EQ(sensor.identifier, "0000012345");
     EXPECT_TRUE(sensor.parameterLineFits);
     // Without ",Id=" the description's last ", " part names the item.
-    const MonitorSensor fallback =
-        readMonitorSensor("# Mon1: X          States, Enqueue Server", "# Monx: X          Monitor=A,Range=0000000001,Last");
+    const MonitorSensor fallback = readMonitorSensor("# Mon1: X          States, Enqueue Server",
+                                                     "# Monx: X          Monitor=A,Range=0000000001,Last");
     EXPECT_EQ(fallback.itemName, "Enqueue Server");
     EXPECT_EQ(fallback.identifier, "0000000001");
     EXPECT_FALSE(readMonitorSensor(kSensors[0], kMoved).parameterLineFits);
 }
 
 TEST(Verification, CandidateNeedsOneIdentifierUnderTheName) {
-    EXPECT_EQ(candidateIdentifier({answerLine("Enqueue", "0000099999"), answerLine("Other", "0000000001")}, "Enqueue"),
+    EXPECT_EQ(candidateIdentifier({answerLine("Enqueue", "0000099999"), answerLine("Other", "0000000001")},
+                                  "Enqueue"),
               "0000099999");
-    EXPECT_EQ(candidateIdentifier({answerLine("Enqueue", "0000099999"), answerLine("Enqueue", "0000000001")}, "Enqueue"),
+    EXPECT_EQ(candidateIdentifier({answerLine("Enqueue", "0000099999"), answerLine("Enqueue", "0000000001")},
+                                  "Enqueue"),
               std::nullopt);
     EXPECT_EQ(candidateIdentifier({answerLine("Other", "0000000001")}, "Enqueue"), std::nullopt);
 }
@@ -94,7 +98,8 @@ TEST(Verification, FoundSensorIsOkAndMovedOneRepairedAfterYes) {
     // The run profile was there for the program and is gone afterwards; the stamp closes the call.
     const Lines log = dir.lines("Monitor.Log");
     EXPECT_EQ(log[1], "profile=present");
-    EXPECT_TRUE(log[0].starts_with("args=Quandrel.Prf|Monitor=Dialog,Mset=Basis,Value=0000012345,Id=Response:Time|"));
+    EXPECT_TRUE(
+        log[0].starts_with("args=Quandrel.Prf|Monitor=Dialog,Mset=Basis,Value=0000012345,Id=Response:Time|"));
     EXPECT_FALSE(dir.exists("Quandrel.Prf"));
 }
 
@@ -107,7 +112,10 @@ TEST(Verification, VerdictsWithoutRepair) {
     };
     const std::vector<Case> cases = {
         {"rejected", {answerLine("Enqueue", "0000099999")}, {"no"}, kRepairRejected},
-        {"ambiguous", {answerLine("Enqueue", "0000099999"), answerLine("Enqueue", "0000011111")}, {}, kRepairNotPossible},
+        {"ambiguous",
+         {answerLine("Enqueue", "0000099999"), answerLine("Enqueue", "0000011111")},
+         {},
+         kRepairNotPossible},
         {"unknown item", {answerLine("Other", "0000099999")}, {}, kRepairNotPossible},
         {"no answer", {}, {}, kNoAnswer},
     };
@@ -138,7 +146,8 @@ TEST(Verification, FixedAnswerFileWithVerifySwitch) {
     TempDir dir;
     installMonitor(dir);
     dir.writeLines("Monitor.Map", {});
-    dir.writeLines(kFixedAnswerFile, {answerLine("Response Time", "0000012345"), answerLine("Enqueue", "0000023456")});
+    dir.writeLines(kFixedAnswerFile,
+                   {answerLine("Response Time", "0000012345"), answerLine("Enqueue", "0000023456")});
     const Verified run = verify(dir, kSensors, {}, {"/SapTarn", "/Verify"});
     EXPECT_EQ(run.pane[0], verdictLine("FOUND", kVerifiedOk));
     EXPECT_EQ(run.pane[1], verdictLine("MOVED", kVerifiedOk));
