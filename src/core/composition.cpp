@@ -1,5 +1,6 @@
 #include "core/composition.h"
 
+#include "monitoring/monitoring.h"
 #include "plc_snmp/plc_snmp.h"
 #include "profiles/profiles.h"
 #include "prtg/prtg.h"
@@ -16,6 +17,7 @@ const app::Subsystems& subsystems() {
         // After the sensors: in the PRTG mode it takes over the level switches of the sensor ranges.
         prtg::subsystem(),
         plc_snmp::subsystem(),
+        monitoring::subsystem(),
     };
     return all;
 }

@@ -601,9 +601,8 @@ void wireProfiles(app::App& app) {
     addButtonCommand(app, caption::Erase, 131, eraseProfile);
     addButtonCommand(app, caption::Create, 211, [](app::App& a) { saveEditedProfile(a, true); });
     addButtonCommand(app, caption::Save, 211, [](app::App& a) { saveEditedProfile(a, false); });
-    // Offered for the monitoring definitions; until that command is wired it falls to the
-    // default bar.
-    app.commands.declareFallback(0, caption::Verify);
+    // The editor shows "Verify" on 211 only gray; it falls to the default bar.
+    app.commands.declareFallback(211, caption::Verify);
 }
 
 }  // namespace q::profiles

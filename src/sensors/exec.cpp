@@ -36,7 +36,9 @@ using ui::Colour;
 
 namespace {
 
-constexpr std::size_t kAllocationLineLimit = 80;
+// A global run hands its systems to the program as the allocation of the pseudo-sensor "Quandrel".
+constexpr const char* kRunAllocationName = "Quandrel";
+constexpr std::size_t kRunAllocationLimit = 80;
 constexpr int kWideLayoutWidth = 368;
 constexpr const char* kHtmlFile = "Quandrel.Htx";
 constexpr const char* kEnterprisePrefix = "1.3.6.1.4.1.";
@@ -134,11 +136,16 @@ std::vector<std::string> tickedProfiles(app::App& app) {
 }
 
 bool writeRunProfile(app::App& app) {
+    std::vector<std::string>& commandLines = profiles::profileState(app).record.commandLines;
+    // The allocation lines are for this one run: the profile keeps its own definition lines.
+    const std::vector<std::string> definitions = commandLines;
     if (sensors::sensorState(app).globalSensor) {
         const std::string prefix = monitorTreeShown(app) ? "# Gblg: " : "# Gsng: ";
-        profiles::profileState(app).record.commandLines = allocationLines(prefix, tickedProfiles(app));
+        commandLines = allocationLines(prefix, kRunAllocationName, tickedProfiles(app), kRunAllocationLimit);
     }
-    if (!profiles::writeProfile(app, profiles::kWorkingProfile)) return false;
+    const bool written = profiles::writeProfile(app, profiles::kWorkingProfile);
+    commandLines = definitions;
+    if (!written) return false;
     platform::wipeFile(app.ctx.inCurrentDir("Quandrel.Wrk"));
     if (sensorFamily(app) != SensorFamily::Sps) return true;
     // An S7 program reads the profile file itself, symbol lines and all.
@@ -374,12 +381,13 @@ void execSelected(app::App& app) {
 
 }  // namespace
 
-std::vector<std::string> allocationLines(const std::string& prefix, const std::vector<std::string>& names) {
-    const std::string head = prefix + "Quandrel   #";
+std::vector<std::string> allocationLines(const std::string& prefix, const std::string& name,
+                                         const std::vector<std::string>& names, std::size_t limit) {
+    const std::string head = prefix + platform::padRight(name, 10).substr(0, 10) + " #";
     std::vector<std::string> lines{head};
-    for (const std::string& name : names) {
-        if (lines.back().size() > kAllocationLineLimit) lines.push_back(head);
-        lines.back() += name + "#";
+    for (const std::string& profile : names) {
+        if (lines.back().size() > limit) lines.push_back(head);
+        lines.back() += profile + "#";
     }
     return lines;
 }

@@ -13,9 +13,10 @@ namespace q::sensors {
 // Bar button 211 "Exec" and a double click on a sensor row.
 void exec(app::App& app);
 
-// The allocation lines that hand a global run its systems: a head for the pseudo-sensor
-// "Quandrel", then every name followed by "#", a new line begun once a line passed 80 characters.
-std::vector<std::string> allocationLines(const std::string& prefix, const std::vector<std::string>& names);
+// Allocation lines of a global sensor: prefix + the ten-character name + " #", then every profile
+// name followed by "#", a new line begun once a line has grown longer than `limit` characters.
+std::vector<std::string> allocationLines(const std::string& prefix, const std::string& name,
+                                         const std::vector<std::string>& names, std::size_t limit);
 
 // Registers Exec with the bar and the sensor list, and prepares the result controls.
 void wireRunner(app::App& app);

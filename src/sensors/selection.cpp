@@ -410,6 +410,7 @@ void selectSensor(app::App& app) {
     infoRecords.checked = contains(state.infoRecords, "#" + name + "#");
     infoRecords.dirty = true;
     finishSelection(app, name, rowState);
+    if (state.showDefinition && isDefinitionRow(name)) state.showDefinition(name);
 }
 
 void parameterChanged(app::App& app) {

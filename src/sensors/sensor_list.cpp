@@ -270,11 +270,6 @@ std::vector<std::string> linesWithPrefixes(const std::vector<std::string>& lines
     return found;
 }
 
-// The ten-character name field of a definition line.
-std::string nameField(const std::string& line) {
-    return platform::padRight(cols(line, 9, 18), 10);
-}
-
 void noteMarkers(SensorState& state, const std::vector<std::string>& lines, const std::string& kindPrefix,
                  const std::string& rowWord, const std::string& gradeMark) {
     for (const std::string& line : lines) {
@@ -330,15 +325,6 @@ bool addUserRows(app::App& app, ListBuild& build) {
     for (const std::string& line : collected) addUserRow(app, build, line);
     build.userPass = false;
     return true;
-}
-
-// The payloads (from column 20) of the lines of one sensor with the given prefix, joined.
-std::string joinedPayloads(const std::vector<std::string>& lines, const std::string& prefix,
-                           const std::string& field) {
-    std::string text;
-    for (const std::string& line : lines)
-        if (startsWith(line, prefix) && nameField(line) == field) text += colsFrom(line, 20);
-    return text;
 }
 
 // The value after `key` in a definition: a quoted text, else up to the next ",".
@@ -475,6 +461,18 @@ ListBuild listBuild(app::App& app, int range) {
 }
 
 }  // namespace
+
+std::string nameField(const std::string& line) {
+    return platform::padRight(cols(line, 9, 18), 10);
+}
+
+std::string joinedPayloads(const std::vector<std::string>& lines, const std::string& prefix,
+                           const std::string& field) {
+    std::string text;
+    for (const std::string& line : lines)
+        if (startsWith(line, prefix) && nameField(line) == field) text += colsFrom(line, 20);
+    return text;
+}
 
 SensorFamily sensorFamily(const app::App& app) {
     if (app.ctx.spsFamily) return SensorFamily::Sps;

@@ -2,6 +2,7 @@
 // The sensor list View02: the rows of the built-in catalogue for the clicked range, the sensors the
 // user defined in the profile, and the global sensors of "SAP Quandrel.Gbl".
 #include <string>
+#include <vector>
 
 namespace q::app {
 class App;
@@ -59,6 +60,12 @@ void addSensorRow(app::App& app, const ListBuild& build, std::string name, std::
 
 // A range button was clicked: rebuilds View02 for range 1 to 4.
 void rebuildSensorList(app::App& app, int range);
+
+// The ten-character name field of a definition line (columns 9 to 18).
+std::string nameField(const std::string& line);
+// The payloads (from column 20) of the lines of one sensor with the given prefix, joined.
+std::string joinedPayloads(const std::vector<std::string>& lines, const std::string& prefix,
+                           const std::string& field);
 
 // Whether a row of View02 is one of its separators.
 bool isSeparatorCaption(const std::string& caption);

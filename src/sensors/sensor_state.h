@@ -1,5 +1,6 @@
 #pragma once
 // What the sensor list and the sensor selection keep between events beyond the controls.
+#include <functional>
 #include <string>
 
 #include "app/app.h"
@@ -18,6 +19,8 @@ struct SensorState {
     bool globalSensor = false;  // a global sensor ("Gbl " or "Gsn ") is selected
     int sampleCount = 0;        // items the sample list put into the parameter box
     bool wideLayout = false;    // the parameter box spans the whole area (set while a global parameter shows)
+    // Shows what a selected definition row (user or global sensor) adds to the selection.
+    std::function<void(const std::string& caption)> showDefinition;
 };
 
 inline SensorState& sensorState(const app::App& app) { return app.state<SensorState>(); }

@@ -10,6 +10,7 @@
 #include "app/screens.h"
 #include "profiles/catalogue.h"
 #include "profiles/profile_io.h"
+#include "support/file_size_limit.h"
 #include "support/steps.h"
 #include "support/test_support.h"
 #include "profiles/profile_state.h"
@@ -49,24 +50,6 @@ const std::string& caption(Headless& program, const std::string& name) {
 std::vector<std::string> messages(Headless& program) {
     return program.shown();
 }
-
-// Writes beyond `bytes` fail for this process while the object lives, even for root.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limited{bytes, old_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-
-  private:
-    rlimit old_{};
-};
 
 const std::vector<std::string> kOldProfile = {"Hostname...: sap01", "User.......: basis", "Description: old",
                                               "# Mon1: CPU",        "* Symbol",           "# Mon2: Memory"};
@@ -316,7 +299,7 @@ TEST(Editor, SavingFailsWithoutLosingTheOldFile) {
     ASSERT_TRUE(show(program, "PRD.P00"));
     ASSERT_TRUE(type(program, "Edit09", std::string(32, 'd')));
     {
-        FileSizeLimit limit(before.size());
+        q::test::FileSizeLimit limit(before.size());
         saveEditedProfile(*program.app, false);
     }
     EXPECT_EQ(messages(program), (std::vector<std::string>{"message: Error at PRD.P00 saving !",

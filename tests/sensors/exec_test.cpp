@@ -330,10 +330,10 @@ TEST(Exec, ProfileChosenInTheDropDownIsRunAgainst) {
 TEST(Exec, GlobalAllocationLinesBreakAfterEightyCharacters) {
     Lines names;
     for (int i = 0; i < 12; ++i) names.push_back("SYS" + std::to_string(i) + ".P0" + std::to_string(i % 10));
-    EXPECT_EQ(allocationLines("# Gsng: ", names),
+    EXPECT_EQ(allocationLines("# Gsng: ", "Quandrel", names, 80),
               (Lines{"# Gsng: Quandrel   #SYS0.P00#SYS1.P01#SYS2.P02#SYS3.P03#SYS4.P04#SYS5.P05#SYS6.P06#",
                      "# Gsng: Quandrel   #SYS7.P07#SYS8.P08#SYS9.P09#SYS10.P00#SYS11.P01#"}));
-    EXPECT_EQ(allocationLines("# Gblg: ", {}), Lines{"# Gblg: Quandrel   #"});
+    EXPECT_EQ(allocationLines("# Gblg: ", "Quandrel", {}, 80), Lines{"# Gblg: Quandrel   #"});
 }
 
 }  // namespace q::sensors::test
