@@ -1,5 +1,6 @@
 #include "core/composition.h"
 
+#include "dashboards/dashboards.h"
 #include "profiles/profiles.h"
 #include "prtg/prtg.h"
 #include "sensors/sensors.h"
@@ -11,6 +12,8 @@ const app::Subsystems& subsystems() {
     static const app::Subsystems all = {
         profiles::subsystem(),
         sensors::subsystem(),
+        // After the sensors: result monitoring takes over "Monit" and Timer2 of the result screens.
+        dashboards::subsystem(),
         update::subsystem(),
         // After the sensors: in the PRTG mode it takes over the level switches of the sensor ranges.
         prtg::subsystem(),

@@ -12,11 +12,13 @@
 #include "platform/text.h"
 #include "profiles/captions.h"
 #include "profiles/profile_file.h"
+#include "profiles/profile_state.h"
 #include "prtg/captions.h"
 #include "prtg/prtg_request.h"
 #include "sensors/captions.h"
 #include "sensors/result_format.h"
 #include "sensors/result_reader.h"
+#include "sensors/run_state.h"
 #include "sensors/sensor_list.h"
 #include "sensors/system_info.h"
 #include "ui/images.h"
@@ -55,7 +57,7 @@ std::string shown(const std::string& text) {
 
 // The open server profile, whose answer file the result reader also reads.
 std::string profileFileName(const app::App& app) {
-    return app.profiles.record.fileName;
+    return profiles::profileState(app).record.fileName;
 }
 
 std::filesystem::path answerFile(const app::App& app) {
@@ -79,7 +81,7 @@ std::optional<PrtgAccount> readAccount(app::App& app) {
 // Request(path): the answer lands in the answer file; false (and the message) when it did not.
 // With "/Test!" the request is shown for editing first, without the account's name and password.
 bool request(app::App& app, const std::string& path) {
-    app.run.prtgAnswerReady = false;
+    sensors::runState(app).prtgAnswerReady = false;
     const std::optional<PrtgAccount> account = readAccount(app);
     if (!account) return false;
     std::string text = requestWithoutCredentials(*account, path);
@@ -95,10 +97,10 @@ bool request(app::App& app, const std::string& path) {
     platform::HttpOptions options;
     options.caFile = caFileSetting(app.ctx.baseDir);
     const std::string url = text.empty() ? std::string() : withCredentials(text, *account);
-    app.run.prtgAnswerReady = fetchAnswer(app.svc.http, url, answerFile(app), options);
+    sensors::runState(app).prtgAnswerReady = fetchAnswer(app.svc.http, url, answerFile(app), options);
     app.win.setBusy(false);
-    if (!app.run.prtgAnswerReady) app.message(kGetUrlFailed);
-    return app.run.prtgAnswerReady;
+    if (!sensors::runState(app).prtgAnswerReady) app.message(kGetUrlFailed);
+    return sensors::runState(app).prtgAnswerReady;
 }
 
 void showObjects(app::App& app, const ObjectTree& objects) {
@@ -169,7 +171,7 @@ void showState(app::App& app) {
     verdict.rows = {{"PRTG-Info was successfully...", ui::img::InfoDone}};
     verdict.dirty = true;
     app::setVisible(verdict, true);
-    app.profiles.saveMark = true;
+    profiles::profileState(app).saveMark = true;
     app::setBarButton(app, 231, sensors::caption::Done, "Close the State-Messages...", Colour::Maroon);
 }
 

@@ -30,7 +30,7 @@ void wire(app::App& app) {
     // Offered for the monitoring definitions, S7 and SNMP tools, and dashboards; until
     // those commands are wired these captions fall to the default bar.
     for (const char* offered : {caption::Apply, caption::Sensor, caption::SCmd, caption::Delete, caption::Edit,
-                                caption::View, caption::More, caption::Flags, caption::Monit,
+                                caption::View, caption::More, caption::Flags,
                                 caption::SOrv, caption::Symbl, caption::LogEntries})
         app.commands.declareFallback(0, offered);
     // An edited command row offers "Save", and the dashboard modes offer the chart on 221: both

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "sensors/captions.h"
 #include "sensors/selection.h"
+#include "sensors/sensor_state.h"
 #include "sensors/sensor_list.h"
 #include "update/captions.h"
 #include "update/comparison.h"
@@ -35,7 +36,7 @@ struct PanelCaptions {
 constexpr PanelCaptions kSensorCaptions{"Sensor.:", " Your Sensor ", "Sensor-Date.:", " New Sensor "};
 constexpr PanelCaptions kProgramCaptions{"Quandrel.:", " Used Quandrel ", "Quandrel-Date.:", " New Quandrel "};
 
-ControlSpec caption(const std::string& name, int left, int top, int width, const std::string& text) {
+ControlSpec captionLabel(const std::string& name, int left, int top, int width, const std::string& text) {
     ControlSpec label = ui::formControl(name, Kind::Label, kPanel, left, top, width, 16, text);
     label.colour = Colour::Maroon;
     return label;
@@ -142,7 +143,7 @@ void downloadChosenSensor(app::App& app) {
     }
     hidePanel(app);
     if (result.ok)
-        sensors::rebuildSensorList(app, app.sensors.range);
+        sensors::rebuildSensorList(app, sensors::sensorState(app).range);
     else
         app::showProfileList(app);
 }
@@ -197,11 +198,11 @@ void pressSensorButton(app::App& app, const std::string& command) {
 
 void appendUpdateControls(std::vector<ControlSpec>& form) {
     form.push_back(ui::hidden(ui::formControl("Drcx", Kind::Memo, "", 0, 0, 0, 0)));
-    form.push_back(caption("Label040", 8, 4, 358, ""));
-    form.push_back(caption("Label041", 8, 26, 96, kSensorCaptions.name));
+    form.push_back(captionLabel("Label040", 8, 4, 358, ""));
+    form.push_back(captionLabel("Label041", 8, 26, 96, kSensorCaptions.name));
     form.push_back(field("Edit041", 108, 24, 258));
-    form.push_back(caption("Label042", 8, 50, 176, kSensorCaptions.yours));
-    form.push_back(caption("Label049", 190, 50, 176, kSensorCaptions.published));
+    form.push_back(captionLabel("Label042", 8, 50, 176, kSensorCaptions.yours));
+    form.push_back(captionLabel("Label049", 190, 50, 176, kSensorCaptions.published));
     // One row per field: the installed file's caption and edit, then the published file's.
     struct Row {
         const char *label, *text, *edit, *newLabel, *newText, *newEdit;
@@ -213,9 +214,9 @@ void appendUpdateControls(std::vector<ControlSpec>& form) {
     };
     int top = 70;
     for (const Row& row : kRows) {
-        form.push_back(caption(row.label, 8, top + 2, 90, row.text));
+        form.push_back(captionLabel(row.label, 8, top + 2, 90, row.text));
         form.push_back(field(row.edit, 100, top, 84));
-        form.push_back(caption(row.newLabel, 190, top + 2, 90, row.newText));
+        form.push_back(captionLabel(row.newLabel, 190, top + 2, 90, row.newText));
         form.push_back(field(row.newEdit, 282, top, 84));
         top += 22;
     }
