@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <fstream>
-#include <set>
 #include <thread>
 
 #include "app/app.h"
@@ -59,8 +58,11 @@ ui::ControlSpec listSpec(const char* name) {
     return list;
 }
 
+// The tile list shows a stopped tile with this picture; any other means its marker exists.
+constexpr int kStoppedPicture = 88;
+
 bool rowRunning(const ui::ListRow& row) {
-    return row.image != 88;
+    return row.image != kStoppedPicture;
 }
 
 std::string familyWord(const app::App& app) {
