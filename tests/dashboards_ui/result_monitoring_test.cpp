@@ -1,9 +1,11 @@
 // The result monitoring: Timer2 runs the sensor again and each run extends the chart.
 #include <gtest/gtest.h>
 
+#include "app/bars.h"
 #include "dashboards/captions.h"
 #include "dashboards/result_monitoring.h"
 #include "sensors/answered_run.h"
+#include "sensors/captions.h"
 #include "sensors/chart.h"
 #include "sensors/chart_state.h"
 

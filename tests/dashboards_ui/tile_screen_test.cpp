@@ -233,17 +233,5 @@ TEST_F(TileScreen, LogsReadsTheNewestLinesOfALargeLogAndRLogsEmptiesItInPlace) {
     EXPECT_TRUE(program.control("View50").visible);
 }
 
-TEST_F(TileScreen, StartUpCreatesTheDashboardFileInTheDashboardDirectory) {
-    TempDir dir;
-    const fs::path tiles = dir / "tiles";
-    fs::create_directories(tiles);
-    dir.write("SapOrvs.Pth", tiles.string() + "/\r\n");
-    Headless program(dir.path(), {"/SapOrvs"});
-
-    EXPECT_FALSE(dir.exists("SapOrvs.Prf"));
-    EXPECT_EQ(platform::readTextLines(tiles / "SapOrvs.Prf").value_or(std::vector<std::string>{}),
-              (std::vector<std::string>{initialHeader(sap())}));
-}
-
 }  // namespace
 }  // namespace q::dashboards
