@@ -12,10 +12,6 @@ void wireWindow(App& app, const Subsystems& subsystems) {
     wireBarButtons(app);
     wireScreens(app);
     app.addBarCommand(caption::Parm, [&app](int) { alterStartUp(app); });
-    // Offered for the dashboards; until those commands are wired
-    // these captions fall to the default bar.
-    for (const char* offered : {caption::Orvs, caption::Logs})
-        app.commands.declareFallback(0, offered);
     app.win.onTick("Timer1", [&app] { resetHighlights(app); });
     app.win.onClose([&app] { shutDown(app); });
     for (const Subsystem& subsystem : subsystems) subsystem.wire(app);

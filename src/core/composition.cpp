@@ -1,5 +1,6 @@
 #include "core/composition.h"
 
+#include "dashboards/dashboards.h"
 #include "monitoring/monitoring.h"
 #include "plc_snmp/plc_snmp.h"
 #include "profiles/profiles.h"
@@ -13,6 +14,8 @@ const app::Subsystems& subsystems() {
     static const app::Subsystems all = {
         profiles::subsystem(),
         sensors::subsystem(),
+        // After the sensors: result monitoring takes over "Monit" and Timer2 of the result screens.
+        dashboards::subsystem(),
         update::subsystem(),
         // After the sensors: in the PRTG mode it takes over the level switches of the sensor ranges.
         prtg::subsystem(),

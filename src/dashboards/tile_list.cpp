@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -68,7 +69,10 @@ bool requestStop(const DashboardPlace& place, const std::string& key) {
 }
 
 bool resetLog(const DashboardPlace& place) {
-    return writeEmpty(place.logFile());
+    // Emptied in place: a running tile program keeps the log open and goes on appending to
+    // the same file, which a replacement by rename would leave behind.
+    std::ofstream log(place.logFile(), std::ios::binary | std::ios::trunc);
+    return static_cast<bool>(log);
 }
 
 }  // namespace q::dashboards

@@ -42,7 +42,7 @@ std::optional<TileStart> tileStart(const DashboardPlace& place, const GridSettin
 // Writes the tile's empty stop request.
 bool requestStop(const DashboardPlace& place, const std::string& key);
 
-// Empties the family log ("RLogs").
+// Empties the family log in place ("RLogs").
 bool resetLog(const DashboardPlace& place);
 
 }  // namespace q::dashboards

@@ -244,6 +244,32 @@ bool hasStateDigit(const ui::ListRow& row) {
 
 }  // namespace
 
+void extendChosenChannels(app::App& app) {
+    ChartState& state = sensors::chartState(app);
+    const std::vector<ui::ListRow>& rows = control(app, "View07").rows;
+    ui::Control& drawing = chart(app);
+    ChartPoint point{timeLabel(app), {}};
+    const std::vector<int> indices = chosenIndices(app);
+    for (std::size_t i = 0; i < kSeriesCount; ++i) {
+        ui::ChartSeries& series = drawing.series[i];
+        if (i >= indices.size() || indices[i] < 0 || static_cast<std::size_t>(indices[i]) >= rows.size()) {
+            series.points.push_back({});
+            continue;
+        }
+        point.values[i] = rowValue(app, rows[static_cast<std::size_t>(indices[i])]);
+        series.points.push_back({point.label, point.values[i], Colour::Default});
+    }
+    state.points.push_back(point);
+    const std::size_t limit = std::min<std::size_t>(static_cast<std::size_t>(std::max(app.ctx.chartItems, 1)),
+                                                    ChartState::kPointCapacity);
+    while (state.points.size() > limit) {
+        state.points.erase(state.points.begin());
+        for (ui::ChartSeries& series : drawing.series)
+            if (!series.points.empty()) series.points.erase(series.points.begin());
+    }
+    drawing.dirty = true;
+}
+
 std::optional<double> chartValue(const std::string& text, char numberStyle) {
     const std::string trimmed = trim(text);
     std::string number;

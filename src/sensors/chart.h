@@ -44,6 +44,9 @@ void showChart(app::App& app);
 void sortResult(app::App& app, int button);
 // 221 "Lgnd".
 void toggleLegend(app::App& app);
+// One run of the result monitoring: a point of each chosen channel's new value; beyond
+// `ChartItems` points the oldest point of every series goes.
+void extendChosenChannels(app::App& app);
 // 211 "Done" while the chart is shown.
 void closeChart(app::App& app);
 bool chartShown(app::App& app);

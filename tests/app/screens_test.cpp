@@ -170,17 +170,19 @@ TEST(Screens, PrtgDashboardEntriesRunTheirBarCommands) {
     TempDir dir;
     Headless program(dir.path(), {"/PrtgOrvs"});
     std::vector<std::string> ran;
-    // Spies for the mode: they answer before the program's own commands of these captions.
-    for (const auto& [button, caption] : {std::pair{211, "Main"}, {111, "Orv(s)"}, {151, "Logs"}})
-        program.app->addModeCommand("PrtgOrvs", button, caption, [&ran, caption](int number) {
-            ran.push_back(std::string(caption) + "@" + std::to_string(number));
-        });
+    // A spy for the mode: it answers before the program's own "Main".
+    program.app->addModeCommand("PrtgOrvs", 211, "Main", [&ran](int number) {
+        ran.push_back("Main@" + std::to_string(number));
+    });
     program.app->win.click("Menu1");
     ran.clear();
     program.app->win.click("Menu2");
+    EXPECT_EQ(ran, (std::vector<std::string>{"Main@211"}));
     program.app->win.click("Menu3");
+    EXPECT_TRUE(program.control("View50").visible);
     program.app->win.click("Menu4");
-    EXPECT_EQ(ran, (std::vector<std::string>{"Main@211", "Orv(s)@111", "Orv(s)@111", "Logs@151"}));
+    EXPECT_TRUE(program.control("View51").visible);
+    EXPECT_FALSE(program.control("View50").visible);
     EXPECT_EQ(program.control("Label211").hint, "Shows all the PRTG-Objects...");
     EXPECT_EQ(program.control("Label151").hint, "Shows the actual Loggings(s)...");
 }
