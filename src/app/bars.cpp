@@ -13,10 +13,9 @@ std::string barButtonName(int number) { return "Label" + std::to_string(number);
 
 void setBarButton(App& app, int number, const std::string& caption, const std::string& hint, ui::Colour colour) {
     ui::Control& button = app.win.at(barButtonName(number));
-    button.caption = caption;
-    button.hint = hint;
-    button.colour = colour;
-    button.dirty = true;
+    button.setCaption(caption);
+    button.setHint(hint);
+    button.setColour(colour);
 }
 
 bool barButtonActive(const App& app, int number) {
@@ -40,9 +39,7 @@ void grey(App& app, std::initializer_list<int> numbers) {
 
 void clickBarButton(App& app, int number) {
     ui::Control& button = app.win.at(barButtonName(number));
-    button.raisedFrame = false;
-    button.sunkenFrame = true;
-    button.dirty = true;
+    button.setFrames(false, true);
     if (button.colour == ui::Colour::Gray) {
         resetHighlights(app);
         return;

@@ -12,9 +12,7 @@ namespace {
 
 void setBackground(App& app, const char* name, ui::Colour colour) {
     ui::Control* control = app.win.find(name);
-    if (!control || control->background == colour) return;
-    control->background = colour;
-    control->dirty = true;
+    if (control) control->setBackground(colour);
 }
 
 // Asterisks for each character of a password field; nothing when the field is absent.

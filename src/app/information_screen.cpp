@@ -33,12 +33,12 @@ constexpr const char* kContact[] = {
 
 void writeNotes(App& app, bool german) {
     const int language = german ? 1 : 0;
-    setCaption(app.win.at("Notes00"), german ? kGermanHeading : kEnglishHeading);
-    setCaption(app.win.at("Notes01"), purposeNote(app.ctx.systemWord, german));
-    setCaption(app.win.at("Notes02"), kWarranty[language]);
-    setCaption(app.win.at("Notes03"), kTrademarks[language]);
-    setCaption(app.win.at("Contact1"), kContact[0]);
-    setCaption(app.win.at("Contact2"), kContact[1]);
+    app.win.at("Notes00").setCaption(german ? kGermanHeading : kEnglishHeading);
+    app.win.at("Notes01").setCaption(purposeNote(app.ctx.systemWord, german));
+    app.win.at("Notes02").setCaption(kWarranty[language]);
+    app.win.at("Notes03").setCaption(kTrademarks[language]);
+    app.win.at("Contact1").setCaption(kContact[0]);
+    app.win.at("Contact2").setCaption(kContact[1]);
 }
 
 }  // namespace
@@ -63,21 +63,21 @@ void toggleNotesLanguage(App& app) {
 
 void showInformationScreen(App& app) {
     hideSubScreens(app);
-    setVisible(app.win.at("Panel039"), false);
-    setVisible(app.win.at("Panel02"), false);
+    app.win.at("Panel039").setVisible(false);
+    app.win.at("Panel02").setVisible(false);
     showCatalogueParts(app, false);
-    setVisible(app.win.at("Panel01"), true);
+    app.win.at("Panel01").setVisible(true);
     setBarButton(app, 111, caption::Ok, "Returns to previous Screen...", Colour::Maroon);
     const bool online = app.developerMachine() || app.svc.internetConnection();
     setBarButton(app, 121, caption::UpGr, "Download/Upgrade the " + app.ctx.systemWord + "-Quandrel from WEB...",
                  online ? Colour::Maroon : Colour::Gray);
-    for (int number : {131, 141, 151}) setColour(app.win.at(barButtonName(number)), Colour::Gray);
+    for (int number : {131, 141, 151}) app.win.at(barButtonName(number)).setColour(Colour::Gray);
 }
 
 void closeInformationScreen(App& app) {
     setVisibleIfPresent(app, "MessagePane", false);
-    setVisible(app.win.at("Panel01"), false);
-    setVisible(app.win.at("Panel02"), false);
+    app.win.at("Panel01").setVisible(false);
+    app.win.at("Panel02").setVisible(false);
 }
 
 void wireInformationScreen(App& app) {

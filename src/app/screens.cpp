@@ -44,31 +44,29 @@ void resetBars(App& app) {
     for (int bar = 1; bar <= 2; ++bar)
         for (int position = 1; position <= 5; ++position) {
             ui::Control& button = app.win.at(barButtonName(bar * 100 + position * 10 + 1));
-            if (button.colour == Colour::Black) setColour(button, Colour::Maroon);
-            if (button.raisedFrame || button.sunkenFrame) {
-                button.raisedFrame = false;
-                button.sunkenFrame = false;
-                button.dirty = true;
-            }
+            if (button.colour == Colour::Black) button.setColour(Colour::Maroon);
+            button.setFrames(false, false);
         }
 }
 
 void restoreHoveredControls(App& app) {
     for (const auto& [name, colour] : app.screen.hoverBlack)
         if (ui::Control* control = app.win.find(name); control && control->colour == Colour::Black)
-            setColour(*control, colour);
+            control->setColour(colour);
     app.screen.hoverBlack.clear();
 }
 
 void setHighlightTimer(App& app, bool running) {
     ui::Control& timer = app.win.at("Timer1");
-    timer.enabled = running;
-    timer.dirty = true;  // the view restarts a running timer whenever it is marked
+    if (running)
+        timer.startTimer();
+    else
+        timer.setEnabled(false);
 }
 
 // Bar 1 for the catalogue: only "Orv(s)", "New" and "Parm" are offered until a profile is selected.
 void setListBar(App& app) {
-    for (int number : {111, 121, 131, 141}) setColour(app.win.at(barButtonName(number)), Colour::Gray);
+    for (int number : {111, 121, 131, 141}) app.win.at(barButtonName(number)).setColour(Colour::Gray);
     setBarButton(app, 141, caption::New, "Creates a new Profile......", Colour::Maroon);
     const RunContext& ctx = app.ctx;
     const char* dashboards = ctx.modeTag == "PrtgOrvs" ? "Shows the PrtgOrv(s)..."
@@ -86,41 +84,17 @@ std::string productLine() {
            " - Profiles and Sensors for Monitoring";
 }
 
-void setCaption(ui::Control& control, const std::string& caption) {
-    if (control.caption == caption) return;
-    control.caption = caption;
-    control.dirty = true;
-}
-
 ui::Control& control(App& app, const std::string& name) { return app.win.at(name); }
 
-void setHeight(ui::Control& control, int height) {
-    if (control.height == height) return;
-    control.height = height;
-    control.dirty = true;
-}
-
-void setColour(ui::Control& control, Colour colour) {
-    if (control.colour == colour) return;
-    control.colour = colour;
-    control.dirty = true;
-}
-
-void setVisible(ui::Control& control, bool visible) {
-    if (control.visible == visible) return;
-    control.visible = visible;
-    control.dirty = true;
-}
-
 void setVisibleIfPresent(App& app, const std::string& name, bool visible) {
-    if (ui::Control* control = app.win.find(name)) setVisible(*control, visible);
+    if (ui::Control* control = app.win.find(name)) control->setVisible(visible);
 }
 
 void showStatus(App& app, const std::string& text, Colour colour) {
     for (const char* name : kStatusLines) {
         ui::Control& line = app.win.at(name);
-        setCaption(line, text);
-        setColour(line, colour);
+        line.setCaption(text);
+        line.setColour(colour);
     }
 }
 
@@ -144,11 +118,8 @@ void hoverBarButton(App& app, int number) {
     if (app.win.busy() || !barButtonActive(app, number)) return;
     ui::Control& button = app.win.at(barButtonName(number));
     restartHighlightTimer(app);
-    if (!button.raisedFrame) {
-        button.raisedFrame = true;
-        button.dirty = true;
-    }
-    setColour(button, Colour::Black);
+    button.setFrames(true, button.sunkenFrame);
+    button.setColour(Colour::Black);
     showStatus(app, button.hint, Colour::Black);
 }
 
@@ -163,7 +134,7 @@ void hoverControl(App& app, const std::string& name) {
         control->colour == Colour::Black)
         return;
     app.screen.hoverBlack.emplace(control->name, control->colour);
-    setColour(*control, Colour::Black);
+    control->setColour(Colour::Black);
 }
 
 void hoverBackground(App& app) {
@@ -173,31 +144,28 @@ void hoverBackground(App& app) {
 }
 
 void hideSubScreens(App& app) {
-    for (const char* name : kSubScreens) setVisible(app.win.at(name), false);
+    for (const char* name : kSubScreens) app.win.at(name).setVisible(false);
     ui::Control& refresh = app.win.at("Timer2");
-    if (refresh.enabled) {
-        refresh.enabled = false;
-        refresh.dirty = true;
-    }
+    refresh.setEnabled(false);
 }
 
 void showCatalogueParts(App& app, bool visible) {
-    setVisible(app.win.at("View01"), visible);
+    app.win.at("View01").setVisible(visible);
     setVisibleIfPresent(app, "View05", visible);
-    for (const char* name : kNotes) setVisible(app.win.at(name), !visible);
+    for (const char* name : kNotes) app.win.at(name).setVisible(!visible);
 }
 
 void showProfileList(App& app) {
     hideSubScreens(app);
-    setVisible(app.win.at("Panel039"), false);
-    setVisible(app.win.at("Panel02"), false);
+    app.win.at("Panel039").setVisible(false);
+    app.win.at("Panel02").setVisible(false);
     makeSideMenuReady(app);
     showCatalogueParts(app, true);
     if (app.hooks.prepareCatalogue) app.hooks.prepareCatalogue(app);
     setListBar(app);
-    setCaption(app.win.at("Menu5"), "Back");
-    setVisible(app.win.at("Panel01"), true);
-    setCaption(app.win.at("Label039"), "Profiles for " + app.ctx.systemWord + " Analysing and Monitoring...");
+    app.win.at("Menu5").setCaption("Back");
+    app.win.at("Panel01").setVisible(true);
+    app.win.at("Label039").setCaption("Profiles for " + app.ctx.systemWord + " Analysing and Monitoring...");
 }
 
 void leaveScreen(App& app) {
@@ -206,11 +174,11 @@ void leaveScreen(App& app) {
     ui::Control& commandScreen = app.win.at("Panel02");
     ui::Control& profileList = app.win.at("Panel01");
     if (commandScreen.visible) {
-        setVisible(commandScreen, false);
+        commandScreen.setVisible(false);
         showStatus(app, "Leaves the Server-View(s)...", Colour::Black);
     } else if (profileList.visible) {
-        setVisible(profileList, false);
-        setCaption(app.win.at("Menu5"), "Exit");
+        profileList.setVisible(false);
+        app.win.at("Menu5").setCaption("Exit");
         showStatus(app, "Leaves the Quandrel...", Colour::Black);
     } else {
         app.win.close();

@@ -15,12 +15,7 @@ std::string productLine();
 // A control the program itself names (absent ones are a wiring fault).
 ui::Control& control(App& app, const std::string& name);
 
-// Changes that mark a control for the view only when they change something.
-void setCaption(ui::Control& control, const std::string& caption);
-void setColour(ui::Control& control, ui::Colour colour);
-void setVisible(ui::Control& control, bool visible);
-void setHeight(ui::Control& control, int height);
-// The same for a control another part of the program may not have added (then nothing happens).
+// Shows or hides a control another part of the program may not have added (then nothing happens).
 void setVisibleIfPresent(App& app, const std::string& name, bool visible);
 
 // Writes the text into the status lines of the three main screens.

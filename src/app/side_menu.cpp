@@ -25,11 +25,10 @@ ui::Control& entryCaption(App& app, int entry) {
 
 void relabelEntry(App& app, int entry, const std::string& caption, const std::string& hint, int picture) {
     ui::Control& label = entryCaption(app, entry);
-    setCaption(label, caption);
-    label.hint = hint;
+    label.setCaption(caption);
+    label.setHint(hint);
     ui::Control& pic = entryPicture(app, entry);
-    pic.tag = picture;
-    pic.dirty = true;
+    pic.setTag(picture);
 }
 
 // The Exit entry names what it leaves.
@@ -44,15 +43,14 @@ std::string entryHint(App& app, int entry) {
 void setHighlighted(App& app, int entry, bool highlighted) {
     ui::Control& pic = entryPicture(app, entry);
     if (pic.highlighted == highlighted) return;
-    pic.highlighted = highlighted;
-    pic.dirty = true;
-    setColour(entryCaption(app, entry), highlighted ? Colour::Black : Colour::Maroon);
+    pic.setHighlighted(highlighted);
+    entryCaption(app, entry).setColour(highlighted ? Colour::Black : Colour::Maroon);
 }
 
 // Leaving a demo profile gives back the mode and caption of the start.
 void endDemo(App& app) {
     RunContext& ctx = app.ctx;
-    setCaption(app.win.at("Form"), ctx.startCaption);
+    app.win.at("Form").setCaption(ctx.startCaption);
     ctx.modeTag = ctx.startModeTag;
     ctx.demoActive = false;
 }
@@ -102,8 +100,7 @@ void clickSideMenu(App& app, int entry) {
         if (app.hooks.leaveProfile) app.hooks.leaveProfile(app);
         endDemo(app);
         ui::Control& catalogue = app.win.at("View01");
-        catalogue.viewStyle = ui::ViewStyle::Icon;
-        catalogue.dirty = true;
+        catalogue.setViewStyle(ui::ViewStyle::Icon);
         return showCatalogue(app, 0);
     }
     endDemo(app);
@@ -128,11 +125,8 @@ void makeSideMenuReady(App& app) {
     app.screen.sideMenuReady = true;
     for (int entry = 2; entry <= 4; ++entry) {
         ui::Control& pic = entryPicture(app, entry);
-        if (!pic.enabled) {
-            pic.enabled = true;
-            pic.dirty = true;
-        }
-        setColour(entryCaption(app, entry), Colour::Maroon);
+        pic.setEnabled(true);
+        entryCaption(app, entry).setColour(Colour::Maroon);
     }
 }
 

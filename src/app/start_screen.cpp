@@ -136,9 +136,8 @@ void labelDiagram(App& app) {
     for (int area = 1; area <= 9; ++area) {
         const AreaLook look = areaLook(app.ctx, area);
         ui::Control& pic = diagramArea(app, area);
-        pic.hint = look.hint;
-        pic.tag = look.picture;
-        pic.dirty = true;
+        pic.setHint(look.hint);
+        pic.setTag(look.picture);
     }
 }
 
@@ -159,18 +158,17 @@ void labelRangeButtons(App& app) {
     if (!ranges) return;
     for (int i = 0; i < 4; ++i) {
         ui::Control& button = app.win.at("Radio0" + std::to_string(i + 1));
-        setCaption(button, ranges[i].caption);
-        if (ranges[i].hint) button.hint = ranges[i].hint;
+        button.setCaption(ranges[i].caption);
+        if (ranges[i].hint) button.setHint(ranges[i].hint);
     }
 }
 
 void labelBusyPanel(App& app) {
     const Look look = lookOf(app.ctx);
-    setCaption(app.win.at("Label50"),
-               byLook(look, "Processing SAP", "SPS Processing", "Snmp Processing", "Processing Prtg"));
+    app.win.at("Label50").setCaption(
+        byLook(look, "Processing SAP", "SPS Processing", "Snmp Processing", "Processing Prtg"));
     ui::Control& pic = app.win.at("Paint05");
-    pic.tag = byLook(look, img::BusySap, img::BusyS7, img::BusySnmp, img::BusyPrtg);
-    pic.dirty = true;
+    pic.setTag(byLook(look, img::BusySap, img::BusyS7, img::BusySnmp, img::BusyPrtg));
 }
 
 }  // namespace
@@ -189,21 +187,17 @@ void hoverDiagramArea(App& app, int area) {
     stopHighlightTimer(app);
     for (int other = 1; other <= 9; ++other) {
         ui::Control& pic = diagramArea(app, other);
-        if (pic.highlighted == (other == area)) continue;
-        pic.highlighted = other == area;
-        pic.dirty = true;
+        pic.setHighlighted(other == area);
     }
     ui::Control& status = app.win.at("Status00");
-    setCaption(status, diagramArea(app, area).hint);
-    setColour(status, Colour::Black);
+    status.setCaption(diagramArea(app, area).hint);
+    status.setColour(Colour::Black);
 }
 
 void resetDiagram(App& app) {
     for (int area = 1; area <= 9; ++area) {
         ui::Control& pic = diagramArea(app, area);
-        if (!pic.highlighted) continue;
-        pic.highlighted = false;
-        pic.dirty = true;
+        pic.setHighlighted(false);
     }
 }
 

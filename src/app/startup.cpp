@@ -151,16 +151,14 @@ void applyFamilyPrograms(RunContext& ctx) {
 
 void placeCommandListPlaceholder(App& app) {
     if (ui::Control* commands = app.win.find("View03")) {
-        commands->rows.clear();
-        commands->rows.push_back({" < Cmd... >"});
-        commands->dirty = true;
+        commands->setRows({{" < Cmd... >"}});
     }
 }
 
 void switchOffExtraChartSeries(App& app) {
     if (ui::Control* chart = app.win.find("Chart1")) {
-        for (std::size_t i = 1; i < chart->series.size() && i < 4; ++i) chart->series[i].active = false;
-        chart->dirty = true;
+        std::vector<ui::ChartSeries>& series = chart->editSeries();
+        for (std::size_t i = 1; i < series.size() && i < 4; ++i) series[i].active = false;
     }
 }
 

@@ -88,7 +88,7 @@ void WindowView::build() {
         main_->installEventFilter(this);
         names_[main_] = "Form";
     }
-    for (ui::Control& control : window_.controls()) control.dirty = true;
+    window_.markAllChanged();
     sync();
 }
 

@@ -64,4 +64,22 @@ DateTime SystemClock::now() const {
     return at;
 }
 
+void FixedClock::advance(std::chrono::milliseconds by) {
+    using namespace std::chrono;
+    const sys_days date =
+        year_month_day{std::chrono::year(at_.year), std::chrono::month(at_.month), std::chrono::day(at_.day)};
+    const sys_time<milliseconds> moment = date + hours(at_.hour) + minutes(at_.minute) + seconds(at_.second) +
+                                          milliseconds(at_.millisecond) + by;
+    const sys_days newDate = floor<days>(moment);
+    const year_month_day ymd{newDate};
+    const hh_mm_ss<milliseconds> time{moment - newDate};
+    at_.year = static_cast<int>(ymd.year());
+    at_.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+    at_.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    at_.hour = static_cast<int>(time.hours().count());
+    at_.minute = static_cast<int>(time.minutes().count());
+    at_.second = static_cast<int>(time.seconds().count());
+    at_.millisecond = static_cast<int>(time.subseconds().count());
+}
+
 }  // namespace q::platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,8 @@ class FixedClock : public Clock {
     explicit FixedClock(DateTime at) : at_(at) {}
     DateTime now() const override { return at_; }
     void set(DateTime at) { at_ = at; }
+    // Moves the clock on, carrying into seconds, minutes, hours, days, months and years.
+    void advance(std::chrono::milliseconds by);
 
   private:
     DateTime at_;

@@ -94,15 +94,14 @@ void readConfiguration(app::App& app) {
 void clearLists(app::App& app) {
     for (const char* name : {"View01", "View05"}) {
         ui::Control& list = app.win.at(name);
-        list.rows.clear();
-        list.dirty = true;
+        list.editRows().clear();
     }
     profiles::profileState(app).choiceList.clear();
     profiles::profileState(app).knownProfiles = "#";
 }
 
 void setColumns(ui::Control& list, ProfileFamily family, int mode) {
-    list.columns.resize(kSubItemColumns + 1);
+    list.editColumns().resize(kSubItemColumns + 1);
     for (int i = 0; i <= kSubItemColumns; ++i) {
         list.columns[i].caption = kColumns[i].caption;
         list.columns[i].width = i == 0 ? kColumns[0].width : 0;
@@ -142,13 +141,12 @@ int headerPicture(int mode) {
 }
 
 void placeList(app::App& app, ui::Control& list, int mode) {
-    app::setVisible(app.win.at("Panel039"), mode != 0);
+    app.win.at("Panel039").setVisible(mode != 0);
     ui::Control& picture = app.win.at("Image039");
-    picture.tag = headerPicture(mode);
-    picture.dirty = true;
-    list.top = mode == 0 ? 11 : 64;
-    list.height = mode == 0 ? 198 : 145;
-    list.viewStyle = mode == 0 ? ui::ViewStyle::Icon : ui::ViewStyle::Report;
+    picture.setTag(headerPicture(mode));
+    list.setTop(mode == 0 ? 11 : 64);
+    list.setHeight(mode == 0 ? 198 : 145);
+    list.setViewStyle(mode == 0 ? ui::ViewStyle::Icon : ui::ViewStyle::Report);
 }
 
 // The output files a PRTG server's status requests leave ("Name.Wxx").
@@ -287,9 +285,8 @@ void layoutCatalogue(app::App& app, int displayMode) {
     setColumns(list, family, displayMode);
     placeList(app, list, displayMode);
     if (family != ProfileFamily::Snmp)
-        for (ui::ListRow& row : list.rows) rebuildCaption(list, row);
+        for (ui::ListRow& row : list.editRows()) rebuildCaption(list, row);
     if (family == ProfileFamily::Prtg) wipeServerOutputs(app, list);
-    list.dirty = true;
 }
 
 void prepareCatalogue(app::App& app) {
@@ -310,8 +307,7 @@ void selectProfile(app::App& app) {
     std::string hint = "Profile: " + name;
     const auto lines = readProfile(app, name);
     if (!state.record.description.empty()) hint += " - " + state.record.description;
-    list.hint = hint;
-    list.dirty = true;
+    list.setHint(hint);
 
     bool monitors = false;
     for (const std::string& line : lines.value_or(std::vector<std::string>{}))
@@ -324,11 +320,9 @@ void selectProfile(app::App& app) {
     app::showStatus(app, hint, Colour::Black);
 
     ui::Control& line = app.win.at("View05");
-    line.rows = {ui::ListRow{hint, row.image}};
-    line.dirty = true;
+    line.setRows({ui::ListRow{hint, row.image}});
     ui::Control& commands = app.win.at("View03");
-    commands.rows = {ui::ListRow{" < Cmd... >", ui::img::CommandPlaceholder}};
-    commands.dirty = true;
+    commands.setRows({ui::ListRow{" < Cmd... >", ui::img::CommandPlaceholder}});
     app::setVisibleIfPresent(app, "Combo02", false);
     app::setVisibleIfPresent(app, "View06", false);
 }

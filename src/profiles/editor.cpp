@@ -34,16 +34,13 @@ ProfileFamily familyOf(app::App& app) {
 }
 
 void setVisible(app::App& app, const std::string& name, bool visible) {
-    app::setVisible(app.win.at(name), visible);
+    app.win.at(name).setVisible(visible);
 }
 
 void setRangeButton(app::App& app, const char* name, const std::string& caption, const std::string& hint) {
     ui::Control& button = app.win.at(name);
-    app::setCaption(button, caption);
-    if (button.hint != hint) {
-        button.hint = hint;
-        button.dirty = true;
-    }
+    button.setCaption(caption);
+    button.setHint(hint);
 }
 
 // Range and naming buttons: usable or not, always unticked and gray until a range is chosen.
@@ -51,7 +48,7 @@ void resetRangeButtons(app::App& app, bool enabled) {
     for (const char* name : kRangeButtons) {
         setEnabled(app, name, enabled);
         setChecked(app, name, false);
-        app::setColour(app.win.at(name), Colour::Gray);
+        app.win.at(name).setColour(Colour::Gray);
     }
     for (const char* name : kNamingButtons)
         if (app.win.find(name)) {
@@ -252,7 +249,7 @@ void descriptionChanged(app::App& app) {
 // The language letter of the entry line: "D" or "E".
 void languageLetterChanged(app::App& app) {
     ui::Control& field = app.win.at("Edit051");
-    app::setCaption(field, field.caption.empty() ? std::string("E") : platform::toUpper(field.caption));
+    field.setCaption(field.caption.empty() ? std::string("E") : platform::toUpper(field.caption));
     const std::string& entry = profiles::profileState(app).entryLine;
     std::string line = fieldText(app, "Edit02");
     if (app.ctx.listDisplayMode == 1) line += " / " + paddedClient(app);
@@ -326,7 +323,7 @@ void addButtonCommand(app::App& app, const std::string& caption, int number, voi
 // ---- Commands ----
 
 void leaveDemo(app::App& app) {
-    app::setCaption(app.win.at("Form"), app.ctx.startCaption);
+    app.win.at("Form").setCaption(app.ctx.startCaption);
     app.ctx.modeTag = app.ctx.startModeTag;
     app.ctx.demoActive = false;
 }
@@ -344,7 +341,7 @@ void enterDemoFor(app::App& app, const std::string& alias) {
         if (alias == demo.alias) {
             app.ctx.demoActive = true;
             app.ctx.modeTag = demo.mode;
-            app::setCaption(app.win.at("Form"), demo.caption);
+            app.win.at("Form").setCaption(demo.caption);
         }
 }
 
@@ -353,7 +350,7 @@ void showPrtgBar(app::App& app) {
     const char* captions[] = {"Probes", "Groups", "Devics", "Sensrs"};
     for (int i = 0; i < 4; ++i) {
         ui::Control& range = app.win.at(kRangeButtons[i]);
-        app::setCaption(range, captions[i]);
+        range.setCaption(captions[i]);
         setEnabled(app, kRangeButtons[i], false);
         setChecked(app, kRangeButtons[i], false);
     }
@@ -379,20 +376,20 @@ void registerCreatedProfile(app::App& app, const std::string& fileName) {
     if (!app.ctx.demoActive && !platform::equalsIgnoringCase(fileName, kSapDemoProfile))
         state.choiceList.push_back(fileName);
     ui::Control& list = app.win.at("View01");
-    list.rows.push_back(rowOfWrittenFile(app, fileName));
+    list.editRows().push_back(rowOfWrittenFile(app, fileName));
     if (familyOf(app) != ProfileFamily::Snmp) rebuildCaption(list, list.rows.back());
-    list.dirty = true;
 }
 
 void updateSavedRow(app::App& app, const std::string& fileName) {
     if (familyOf(app) == ProfileFamily::Snmp) return;
     ui::Control& list = app.win.at("View01");
-    for (ui::ListRow& row : list.rows)
+    std::vector<ui::ListRow> rows = list.rows;
+    for (ui::ListRow& row : rows)
         if (platform::equalsIgnoringCase(firstLine(row.caption), fileName)) {
             row.subItems = rowOfWrittenFile(app, fileName).subItems;
             rebuildCaption(list, row);
-            list.dirty = true;
         }
+    list.setRows(rows);
 }
 
 void savePrtgServer(app::App& app, const std::string& alias) {
@@ -446,8 +443,7 @@ void refreshSummary(app::App& app) {
         app::setBarButton(app, 211, caption::Save, "Saves the changed Profile...", colour);
     else
         app::setBarButton(app, 211, caption::Create, "Creates the Profile-Entry...", colour);
-    if (ui::Control* profiles = app.win.find("Combo02"))
-        app::setCaption(*profiles, " " + state.currentProfile);
+    if (ui::Control* profiles = app.win.find("Combo02")) profiles->setCaption(" " + state.currentProfile);
     setBarColour(app, 241, Colour::Gray);
 }
 
@@ -534,8 +530,7 @@ void showProfile(app::App& app) {
     if (family != ProfileFamily::S7) setBarColour(app, 211, Colour::Gray);
     if (platform::contains(fieldText(app, "Label002"), " / Client=")) {
         ui::Control& symbol = app.win.at("Paint01");
-        symbol.tag = ui::img::ProfileRow;
-        symbol.dirty = true;
+        symbol.setTag(ui::img::ProfileRow);
     }
     if (family == ProfileFamily::Prtg) showPrtgBar(app);
 }
@@ -586,8 +581,7 @@ void eraseProfile(app::App& app) {
     ProfileState& state = profiles::profileState(app);
     removeKnownProfile(state, name);
     std::erase(state.choiceList, name);
-    list.rows.erase(list.rows.begin() + selected);
-    list.dirty = true;
+    list.editRows().erase(list.rows.begin() + selected);
     app::showProfileList(app);
 }
 

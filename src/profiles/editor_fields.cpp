@@ -39,7 +39,7 @@ const std::vector<std::string> kLogons = {"Label3402x", "Edit02x", "Label3403x",
                                           "Label3402y", "Edit02y", "Label3403y", "Edit03y"};
 
 void setVisible(app::App& app, const std::string& name, bool visible) {
-    app::setVisible(app.win.at(name), visible);
+    app.win.at(name).setVisible(visible);
 }
 
 void setAll(app::App& app, const std::vector<std::string>& names, bool visible) {
@@ -47,65 +47,52 @@ void setAll(app::App& app, const std::vector<std::string>& names, bool visible) 
 }
 
 void label(app::App& app, const std::string& name, const std::string& caption) {
-    app::setCaption(app.win.at(name), caption);
+    app.win.at(name).setCaption(caption);
 }
 
 void hint(app::App& app, const std::string& name, const std::string& text) {
     ui::Control& control = app.win.at(name);
-    if (control.hint == text) return;
-    control.hint = text;
-    control.dirty = true;
+    control.setHint(text);
 }
 
 void limit(app::App& app, const std::string& name, int maxLength, const std::string& allowed = "") {
     ui::Control& edit = app.win.at(name);
-    if (edit.maxLength == maxLength && edit.allowedChars == allowed) return;
-    edit.maxLength = maxLength;
-    edit.allowedChars = allowed;
-    edit.dirty = true;
+    edit.setMaxLength(maxLength);
+    edit.setAllowedChars(allowed);
 }
 
 void mask(app::App& app, const std::string& name) {
     ui::Control& edit = app.win.at(name);
-    if (edit.passwordMask) return;
-    edit.passwordMask = true;
-    edit.dirty = true;
+    edit.setPasswordMask(true);
 }
 
 void setReadOnly(app::App& app, const std::string& name, bool readOnly) {
     ui::Control& edit = app.win.at(name);
-    if (edit.readOnly == readOnly) return;
-    edit.readOnly = readOnly;
-    edit.dirty = true;
+    edit.setReadOnly(readOnly);
 }
 
 void setItems(app::App& app, const std::string& name, const std::vector<std::string>& items) {
     ui::Control& combo = app.win.at(name);
-    if (combo.items == items) return;
-    combo.items = items;
-    combo.dirty = true;
+    combo.setItems(items);
 }
 
 void setSpinRange(app::App& app, const std::string& name, int maximum) {
     ui::Control& spin = app.win.at(name);
-    spin.minimum = 0;
-    spin.maximum = maximum;
+    spin.setRange(0, maximum);
 }
 
 void setComboText(app::App& app, const std::string& name, const std::string& text) {
     ui::Control& combo = app.win.at(name);
     const auto it = std::find(combo.items.begin(), combo.items.end(), text);
-    combo.itemIndex = it == combo.items.end() ? -1 : static_cast<int>(it - combo.items.begin());
-    app::setCaption(combo, text);
-    combo.dirty = true;
+    combo.setItemIndex(it == combo.items.end() ? -1 : static_cast<int>(it - combo.items.begin()));
+    combo.setCaption(text);
 }
 
 void setSpinValue(app::App& app, const std::string& name, const std::string& digits) {
     ui::Control& spin = app.win.at(name);
     long value = 0;
     if (!platform::parseInt(digits, value)) value = 0;
-    spin.value = std::clamp(static_cast<int>(value), spin.minimum, spin.maximum);
-    spin.dirty = true;
+    spin.setValue(std::clamp(static_cast<int>(value), spin.minimum, spin.maximum));
 }
 
 void layoutSap(app::App& app) {
@@ -270,7 +257,7 @@ const std::string& fieldText(app::App& app, const std::string& name) {
 }
 
 void setFieldText(app::App& app, const std::string& name, const std::string& text) {
-    app::setCaption(app.win.at(name), text);
+    app.win.at(name).setCaption(text);
 }
 
 bool isChecked(app::App& app, const std::string& name) {
@@ -279,16 +266,12 @@ bool isChecked(app::App& app, const std::string& name) {
 
 void setChecked(app::App& app, const std::string& name, bool checked) {
     ui::Control& box = app.win.at(name);
-    if (box.checked == checked) return;
-    box.checked = checked;
-    box.dirty = true;
+    box.setChecked(checked);
 }
 
 void setEnabled(app::App& app, const std::string& name, bool enabled) {
     ui::Control& control = app.win.at(name);
-    if (control.enabled == enabled) return;
-    control.enabled = enabled;
-    control.dirty = true;
+    control.setEnabled(enabled);
 }
 
 void checkRadio(app::App& app, const std::string& name) {

@@ -74,15 +74,13 @@ void sortListByColumn(app::App& app, ui::Control& list, int column) {
         return descending ? collatesBefore(y.first, x.first) : collatesBefore(x.first, y.first);
     });
     const std::size_t subItems = list.columns.empty() ? 0 : list.columns.size() - 1;
-    list.rows.clear();
+    list.editRows().clear();
     for (auto& [key, row] : keyed) {
         if (row.subItems.size() > subItems) row.subItems.resize(subItems);
         row.selected = false;
         list.rows.push_back(std::move(row));
     }
-    list.sortColumn = column;
-    list.sortDescending = descending;
-    list.dirty = true;
+    list.setSort(column, descending);
     profiles::profileState(app).lastSortDescending = descending;
     for (int number : {111, 121, 131}) {
         const ui::Control& button = app.win.at(app::barButtonName(number));

@@ -71,7 +71,7 @@ std::optional<std::vector<std::string>> readProfile(app::App& app, const std::st
     readProfileLines(*lines, app.scrambler(), record);
     if (family == ProfileFamily::Snmp) {
         const bool mib = platform::fileExistsIgnoringCase(app.ctx.baseDir, name + ".Mib");
-        app::setCaption(app.win.at("Radio03"), mib ? "User's" : "Drive's");
+        app.win.at("Radio03").setCaption(mib ? "User's" : "Drive's");
     }
     return lines;
 }

@@ -49,22 +49,16 @@ std::string column(const ui::ListRow& row, std::size_t index) {
 }
 
 void setTextIfPresent(app::App& app, const std::string& name, const std::string& text) {
-    if (ui::Control* field = app.win.find(name)) app::setCaption(*field, text);
+    if (ui::Control* field = app.win.find(name)) field->setCaption(text);
 }
 
 void enableNamingButtons(app::App& app, bool enabled) {
     for (const char* name : kNamingButtons)
-        if (ui::Control* naming = app.win.find(name); naming && naming->enabled != enabled) {
-            naming->enabled = enabled;
-            naming->dirty = true;
-        }
+        if (ui::Control* naming = app.win.find(name)) naming->setEnabled(enabled);
 }
 
 void setChecked(app::App& app, const std::string& name, bool checked) {
-    if (ui::Control* box = app.win.find(name); box && box->checked != checked) {
-        box->checked = checked;
-        box->dirty = true;
-    }
+    if (ui::Control* box = app.win.find(name)) box->setChecked(checked);
 }
 
 bool dashboardChartMode(app::App& app) {
@@ -109,12 +103,12 @@ double rowValue(app::App& app, const ui::ListRow& row) {
 // Empties every series, leaves only the first one on and hides the legend and the tile fields.
 void clearChart(app::App& app) {
     ui::Control& drawing = chart(app);
-    for (std::size_t i = 0; i < drawing.series.size(); ++i) {
-        drawing.series[i].points.clear();
-        if (i > 0) drawing.series[i].active = false;
+    std::vector<ui::ChartSeries>& series = drawing.editSeries();
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        series[i].points.clear();
+        if (i > 0) series[i].active = false;
     }
-    drawing.legend = false;
-    drawing.dirty = true;
+    drawing.setLegend(false);
     setChecked(app, "Check71", false);
     for (const char* field : kChannelFields) setTextIfPresent(app, field, "xx");
 }
@@ -129,9 +123,9 @@ void drawChosenChannels(app::App& app) {
     const std::string label = timeLabel(app);
     ui::Control& drawing = chart(app);
     const std::string& unit = state.chosenUnit;
-    drawing.caption = app.ctx.modeTag == "PrtgOrvs"
-                          ? prtgSensorLabel(app) + ": (" + unit + ")"
-                          : platform::colsFrom(commandName(app), 5) + " / (" + unit + ")";
+    drawing.setCaption(app.ctx.modeTag == "PrtgOrvs"
+                           ? prtgSensorLabel(app) + ": (" + unit + ")"
+                           : platform::colsFrom(commandName(app), 5) + " / (" + unit + ")");
 
     const std::vector<ui::ListRow>& rows = control(app, "View07").rows;
     std::vector<int> indices;
@@ -141,7 +135,7 @@ void drawChosenChannels(app::App& app) {
     ChartPoint point{label, {}};
     std::array<std::string, kSeriesCount> titles;
     for (std::size_t i = 0; i < kSeriesCount; ++i) {
-        ui::ChartSeries& series = drawing.series[i];
+        ui::ChartSeries& series = drawing.editSeries()[i];
         if (i >= indices.size()) {
             series.points.push_back({});  // an empty point keeps the series in step with the others
             continue;
@@ -153,14 +147,13 @@ void drawChosenChannels(app::App& app) {
         titles[i] = column(row, kName);
         if (i > 0) {
             series.active = true;
-            drawing.legend = true;
+            drawing.setLegend(true);
         }
     }
     state.points.push_back(point);
     shortenSeriesTitles(titles);
-    for (std::size_t i = 0; i < kSeriesCount; ++i) drawing.series[i].title = titles[i];
-    drawing.dirty = true;
-    app::setVisible(control(app, kChartPanel), true);
+    for (std::size_t i = 0; i < kSeriesCount; ++i) drawing.editSeries()[i].title = titles[i];
+    control(app, kChartPanel).setVisible(true);
     state.kind = ChartKind::Channels;
 }
 
@@ -193,17 +186,16 @@ void drawBars(app::App& app) {
     const std::string unit = rows.empty() ? std::string() : column(rows.front(), kUnit);
     sensors::runState(app).resultUnit = unit;
     ui::Control& drawing = chart(app);
-    ui::ChartSeries& bars = drawing.series.front();
+    ui::ChartSeries& bars = drawing.editSeries().front();
     Colour colour = bars.colour;
     for (const ui::ListRow& row : rows) {
         if (column(row, kUnit) != unit) continue;
         colour = colourOfPicture(row.image).value_or(colourOfName(column(row, kState)).value_or(colour));
         bars.points.push_back({column(row, kName), rowValue(app, row), colour});
     }
-    drawing.caption = barChartTitle(app, unit);
-    drawing.dirty = true;
+    drawing.setCaption(barChartTitle(app, unit));
     enableNamingButtons(app, false);
-    app::setVisible(control(app, kChartPanel), true);
+    control(app, kChartPanel).setVisible(true);
     sensors::chartState(app).kind = ChartKind::Bars;
     offer(app, 221, caption::Lgnd, "Shows/Hides the Legend...");
     offer(app, 241, caption::Items, "Sorting by the Item-Lines...");
@@ -372,7 +364,7 @@ void forgetSavedCaptions(app::App& app) {
 
 void showChart(app::App& app) {
     if (app.ctx.modeTag != "PrtgOrvs") {
-        app::setVisible(control(app, kChartPanel), false);
+        control(app, kChartPanel).setVisible(false);
         if (!sensors::sensorState(app).globalSensor) app::setVisibleIfPresent(app, "Panel045", false);
     }
     clearChart(app);
@@ -392,19 +384,15 @@ void sortResult(app::App& app, int button) {
     profiles::sortListByColumn(app, results, sortColumn);
     offer(app, 231, caption::Chart, "Shows the Graphics...");
     showChart(app);
-    app::setVisible(control(app, "MessagePane"), true);
-    if (legend) {
-        chart(app).legend = true;
-        chart(app).dirty = true;
-    }
+    control(app, "MessagePane").setVisible(true);
+    if (legend) chart(app).setLegend(true);
     if (!results.rows.empty() && hasStateDigit(results.rows.front()))
         offer(app, 231, caption::Color, sort == caption::Color ? "Sorting by States..." : "Sorting by the Color-States...");
 }
 
 void toggleLegend(app::App& app) {
     ui::Control& drawing = chart(app);
-    drawing.legend = !drawing.legend;
-    drawing.dirty = true;
+    drawing.setLegend(!drawing.legend);
 }
 
 bool chartShown(app::App& app) {
@@ -418,7 +406,7 @@ void closeChart(app::App& app) {
         offer(app, 211, app::caption::Main, "Shows all the " + ctx.targetWord + "-Objects...");
         offer(app, 231, caption::Chart, "Shows the " + ctx.targetWord + "-Graphics...");
         grey(app, {221, 241, 251});
-        app::setVisible(panel, false);
+        panel.setVisible(false);
         return;
     }
     offerSourcesOrApply(app);
@@ -437,21 +425,20 @@ void closeChart(app::App& app) {
             offer(app, 251, caption::Trace, "Trace-File for failed " + ctx.systemWord + "-Access...");
         }
     }
-    app::setVisible(panel, false);
-    app::setVisible(control(app, "View07"), true);
+    panel.setVisible(false);
+    control(app, "View07").setVisible(true);
     stopResultMonitoring(app);
 }
 
 void wireChart(app::App& app) {
     ui::Control& drawing = chart(app);
-    drawing.background = Colour::Info;
-    drawing.colour = Colour::Teal;
-    drawing.series = {{"", true, true, Colour::LightCyan, {}},
-                      {"", false, false, Colour::LightGreen, {}},
-                      {"", false, false, Colour::Yellow, {}},
-                      {"", false, false, Colour::Orange, {}}};
-    drawing.legend = false;
-    drawing.dirty = true;
+    drawing.setBackground(Colour::Info);
+    drawing.setColour(Colour::Teal);
+    drawing.setSeries({{"", true, true, Colour::LightCyan, {}},
+                       {"", false, false, Colour::LightGreen, {}},
+                       {"", false, false, Colour::Yellow, {}},
+                       {"", false, false, Colour::Orange, {}}});
+    drawing.setLegend(false);
     app.addBarCommand(231, caption::Chart, [&app](int) { showChart(app); });
     // SNMP results offer the chart on 241 as well; it releases the chart on 231.
     app.addBarCommand(241, caption::Chart, [&app](int) {

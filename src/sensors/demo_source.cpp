@@ -93,8 +93,7 @@ void writeTrace(app::App& app, const std::vector<std::string>& lines, const std:
     const std::string keyLine = (kind.empty() ? "# " : "$ ") + ("TRC " + platform::colsFrom(key, from));
     std::vector<std::string> trace = demoRecord(lines, keyLine, "#");
     ui::Control& pane = app.win.at("MessagePane");
-    pane.lines.clear();
-    pane.dirty = true;
+    pane.editLines().clear();
     for (std::string& line : trace) {
         if (platform::cols(line, 10, 13) == "CAP ") {
             line = capitaliseTraceLine(line);

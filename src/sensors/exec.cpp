@@ -66,10 +66,7 @@ bool replaceFirst(std::string& text, const std::string& from, const std::string&
 
 void disableNamingButtons(app::App& app) {
     for (const char* name : {"Radio05", "Radio06", "Radio07", "Radio08"})
-        if (ui::Control* naming = app.win.find(name)) {
-            naming->enabled = false;
-            naming->dirty = true;
-        }
+        if (ui::Control* naming = app.win.find(name)) naming->setEnabled(false);
 }
 
 // ---- Before the run ----
@@ -115,8 +112,7 @@ bool useChosenProfile(app::App& app) {
 bool accessLibraryUsable(app::App& app) {
     setUpTestBar(app);
     ui::Control& records = control(app, "Check17");
-    records.enabled = false;
-    records.dirty = true;
+    records.setEnabled(false);
     if (!app::libraryCheck(app, profiles::rfcAccessSelected(app))) {
         app.message(app::libraryMissingMessage(app));
         grey(app, {211});
@@ -284,9 +280,9 @@ void rememberParameter(app::App& app) {
     const std::string text = box.caption;
     if (control(app, "View07").rows.empty() || startsWith(text, " (")) return;
     if (std::find(box.items.begin(), box.items.end(), text) != box.items.end()) return;
-    if (static_cast<int>(box.items.size()) == sensors::sensorState(app).sampleCount) box.items.push_back(" *");
-    box.items.push_back(text);
-    box.dirty = true;
+    std::vector<std::string>& items = box.editItems();
+    if (static_cast<int>(items.size()) == sensors::sensorState(app).sampleCount) items.push_back(" *");
+    items.push_back(text);
 }
 
 void finishBar(app::App& app) {
@@ -294,14 +290,13 @@ void finishBar(app::App& app) {
     const std::string parameter = parameterText(app);
     if (contains(parameter, "Item=")) {
         ui::Control& box = control(app, "Combo01");
-        box.enabled = true;
-        box.dirty = true;
+        box.setEnabled(true);
     }
     const bool traced = platform::fileExistsIgnoringCase(app.ctx.currentDir, "Quandrel.Trc") &&
                         (sensorFamily(app) == SensorFamily::Sps || !kind.empty());
     if (traced || !kind.empty()) offer(app, 251, caption::Trace, "View the SAP/SPS Trace-File");
     if (kind == "Odbc" && control(app, "Combo01").width == kWideLayoutWidth)
-        app::setVisible(control(app, "Combo02"), false);
+        control(app, "Combo02").setVisible(false);
     const std::string caption = commandName(app);
     if ((!kind.empty() && startsWith(caption, kind)) || startsWith(caption, "User")) {
         app::setBarColour(app, 221, Colour::Maroon);
@@ -315,7 +310,7 @@ void showErrorAnswer(app::App& app, const std::vector<std::string>& loaded) {
     const std::string text = " " + textBefore(platform::colsFrom(trim(loaded[2]), 7), "<");
     ui::Control& pane = control(app, "MessagePane");
     pane.lines = {text};
-    app::setColour(pane, Colour::Red);
+    pane.setColour(Colour::Red);
     showMessagePane(app);
     control(app, "Exec").hint = text;
 }
@@ -343,8 +338,8 @@ void showAnswer(app::App& app, const SensorCall& call) {
     }
     ui::Control& data = control(app, "View04");
     data.rows.clear();
-    app::setVisible(data, false);
-    app::setVisible(control(app, "MessagePane"), false);
+    data.setVisible(false);
+    control(app, "MessagePane").setVisible(false);
     for (const char* panel : {"Panel034", "Panel036", "Panel040", "Panel041"})
         app::setVisibleIfPresent(app, panel, false);
     loadOutput(app, call.output);

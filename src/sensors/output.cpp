@@ -41,22 +41,19 @@ std::string lineFormAnswer(app::App& app, const std::filesystem::path& file, con
 void placeCommandList(app::App& app, int listHeight) {
     ui::Control& commands = app.win.at("View03");
     const int top = kWorkTop + listHeight + kCommandListGap;
-    if (commands.top == top) return;
-    commands.top = top;
-    commands.dirty = true;
+    commands.setTop(top);
 }
 
 void showMessagePane(app::App& app) {
     ui::Control& pane = app.win.at("MessagePane");
-    app::setHeight(pane, kPaneHeight);
-    app::setVisible(pane, true);
+    pane.setHeight(kPaneHeight);
+    pane.setVisible(true);
 }
 
 bool loadOutput(app::App& app, const std::filesystem::path& file) {
     ui::Control& pane = app.win.at("MessagePane");
-    app::setVisible(pane, false);
-    pane.lines.clear();
-    pane.dirty = true;
+    pane.setVisible(false);
+    pane.editLines().clear();
     const auto bytes = platform::readBytes(file);
     const bool skipStarLines = barCaption(app, 231) == "Joblog" || barCaption(app, 241) == "Syslog";
     const std::string answer = lineFormAnswer(app, file, bytes.value_or(""));
@@ -71,7 +68,7 @@ bool loadOutput(app::App& app, const std::filesystem::path& file) {
     // Only an answer that really goes on is marked as cut.
     if (lines.size() > kOutputLineLimit) pane.lines.push_back(" * and so on...");
     app::setVisibleIfPresent(app, "View04", false);
-    app::setColour(pane, Colour::Default);
+    pane.setColour(Colour::Default);
     showMessagePane(app);
     placeCommandList(app, kPaneHeight);
     app.win.setBusy(false);
@@ -80,8 +77,7 @@ bool loadOutput(app::App& app, const std::filesystem::path& file) {
 
 void addMessage(app::App& app, const std::string& text) {
     ui::Control& pane = app.win.at("MessagePane");
-    pane.lines.push_back(" * " + text);
-    pane.dirty = true;
+    pane.editLines().push_back(" * " + text);
     showMessagePane(app);
     app.win.setBusy(false);
 }

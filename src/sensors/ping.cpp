@@ -105,10 +105,10 @@ void takeEditorIntoRecord(app::App& app) {
 void showPingVerdict(app::App& app, const std::string& caption, int picture) {
     profiles::profileState(app).saveMark = true;
     ui::Control& commands = control(app, "View03");
-    commands.width = kVerdictListWidth;
-    commands.enabled = true;
-    commands.hint = "Shows the Resulting";
-    app::setVisible(commands, true);
+    commands.setWidth(kVerdictListWidth);
+    commands.setEnabled(true);
+    commands.setHint("Shows the Resulting");
+    commands.setVisible(true);
     showVerdict(app, caption, picture);
     hideAll(app, {"View06", "Bld01", "Combo01"});
     if (app.ctx.modeTag == "PrtgOrvs") {
@@ -150,8 +150,7 @@ void ping(app::App& app) {
     const std::string target = trim(profiles::expandPlaceholders(
         app, pingTarget(profiles::fieldText(app, "Edit06"), profiles::fieldText(app, "Edit00"), sap)));
     ui::Control& pane = control(app, "MessagePane");
-    pane.lines.clear();
-    pane.dirty = true;
+    pane.editLines().clear();
     const std::filesystem::path output = app.ctx.inCurrentDir(kPingFile);
     platform::wipeFile(output);
     runPing(app, target, output);

@@ -33,14 +33,12 @@ constexpr int kWideComboWidth = 251;
 
 void setLines(app::App& app, const std::string& name, std::vector<std::string> lines) {
     ui::Control& list = control(app, name);
-    list.lines = std::move(lines);
-    list.dirty = true;
+    list.setLines(lines);
 }
 
 void setRows(app::App& app, std::vector<ui::ListRow> rows) {
     ui::Control& results = control(app, "View07");
-    results.rows = std::move(rows);
-    results.dirty = true;
+    results.setRows(rows);
 }
 
 const ui::ListRow* commandRow(app::App& app) {
@@ -72,9 +70,9 @@ void scanForErrors(app::App& app) {
 
 void setColumnWidths(app::App& app, std::initializer_list<int> widths) {
     ui::Control& results = control(app, "View07");
+    std::vector<ui::ListColumn>& columns = results.editColumns();
     std::size_t i = 0;
-    for (int width : widths) results.columns[i++].width = width;
-    results.dirty = true;
+    for (int width : widths) columns[i++].width = width;
 }
 
 bool sensorListAsked(app::App& app) {
@@ -85,9 +83,9 @@ void startReading(app::App& app) {
     setLines(app, "Wrkx", {});
     setLines(app, "Work", {});
     setRows(app, {});
-    app::setHeight(control(app, "MessagePane"), kTitleHeight);
-    app::setVisible(control(app, "View07"), true);
-    app::setVisible(control(app, "View02"), false);
+    control(app, "MessagePane").setHeight(kTitleHeight);
+    control(app, "View07").setVisible(true);
+    control(app, "View02").setVisible(false);
     const bool s7OrSnmp = app.ctx.spsFamily || app.ctx.snmpFamily;
     if (s7OrSnmp) control(app, "View07").columnHeaders = false;
     if (s7OrSnmp)
@@ -96,8 +94,7 @@ void startReading(app::App& app) {
         setColumnWidths(app, {60, 150, 64, 46});
     if (sensorListAsked(app)) {
         ui::Control& box = control(app, "Combo01");
-        box.items = {" Sensor(s)"};
-        box.dirty = true;
+        box.setItems({" Sensor(s)"});
     }
     sensors::runState(app).valueError = false;
 }
@@ -167,12 +164,12 @@ void offerOtherProfiles(app::App& app) {
     if (startsWith(caption, "Mon ") || startsWith(caption, "SAP Monitoring") || sensors::sensorState(app).globalSensor)
         return;
     ui::Control& choice = control(app, "Combo02");
-    app::setCaption(choice, " " + profiles::profileState(app).record.fileName);
+    choice.setCaption(" " + profiles::profileState(app).record.fileName);
     if (profiles::profileState(app).accessKind.empty()) {
-        app::setVisible(choice, true);
-        app::setVisible(control(app, "View06"), false);
+        choice.setVisible(true);
+        control(app, "View06").setVisible(false);
     }
-    if (control(app, "Combo01").width == kWideComboWidth) app::setVisible(control(app, "View06"), false);
+    if (control(app, "Combo01").width == kWideComboWidth) control(app, "View06").setVisible(false);
 }
 
 void offerLogs(app::App& app, const Answer& answer) {
@@ -191,8 +188,7 @@ void showLargePicture(app::App& app) {
     const int image =
         row && row->image >= 0 && row->image <= ui::img::LargestLarge ? row->image : ui::img::Command;
     ui::Control& picture = control(app, "Paint01");
-    picture.tag = image;
-    picture.dirty = true;
+    picture.setTag(image);
 }
 
 void finishOtherFamilies(app::App& app, const Answer& answer, const std::string& title) {
@@ -200,8 +196,7 @@ void finishOtherFamilies(app::App& app, const Answer& answer, const std::string&
     const bool rows = !results.rows.empty();
     sensors::runState(app).resultUnit = rows ? results.rows.front().subItems[2] : std::string();
     ui::Control& chart = control(app, "Chart1");
-    chart.legend = !visibleIfPresent(app, "Panel045");
-    chart.dirty = true;
+    chart.setLegend(!visibleIfPresent(app, "Panel045"));
     sensors::runState(app).resultTitle = shortTitle(app, title);
     if (!rows || sensors::runState(app).valueError) grey(app, {241});
     if (rows) offer(app, 231, caption::Chart, "Shows the Graphics...");
@@ -214,16 +209,13 @@ void finishOtherFamilies(app::App& app, const Answer& answer, const std::string&
     showLargePicture(app);
     if (startsWith(commandCaption(app), "Gsn "))
         for (const char* name : {"Radio05", "Radio06", "Radio07", "Radio08"})
-            if (ui::Control* naming = app.win.find(name)) {
-                naming->enabled = false;
-                naming->dirty = true;
-            }
+            if (ui::Control* naming = app.win.find(name)) naming->setEnabled(false);
     ui::Control& pane = control(app, "MessagePane");
-    app::setVisible(pane, true);
+    pane.setVisible(true);
     const std::string& mode = app.ctx.modeTag;
     if ((mode == "SapHalvo" || mode == "SapMirt") && pane.lines.size() == 1 &&
         trim(pane.lines[0]) == "</Prtg>")
-        pane.lines[0] = " " + mode + " -> " + answer.errorText;
+        pane.editLines()[0] = " " + mode + " -> " + answer.errorText;
 }
 
 void showTitleAndBar(app::App& app, const Answer& answer) {
@@ -232,14 +224,13 @@ void showTitleAndBar(app::App& app, const Answer& answer) {
     const bool quandrelMark = std::any_of(answer.raw.begin(), answer.raw.end(), [](const std::string& line) {
         return contains(line, "(SAP Quandrel)");
     });
-    app::setColour(pane, quandrelMark && app.ctx.modeTag != "SapClnt" ? Colour::Maroon : Colour::Black);
-    app::setColour(results, Colour::Default);
+    pane.setColour(quandrelMark && app.ctx.modeTag != "SapClnt" ? Colour::Maroon : Colour::Black);
+    results.setColour(Colour::Default);
     const std::string title = titleLine(app, answer);
-    pane.lines = {title};
-    pane.dirty = true;
+    pane.setLines({title});
     if (app.ctx.demoActive && !app.ctx.hasSwitch("/Demo")) {
-        app::setColour(results, Colour::Maroon);
-        app::setColour(pane, Colour::Maroon);
+        results.setColour(Colour::Maroon);
+        pane.setColour(Colour::Maroon);
     }
     const std::string& mode = app.ctx.modeTag;
     if (barCaption(app, 221) == caption::Apply && (mode == "SapOrvs" || mode == "SpsOrvs" || mode == "SnmOrvs") &&
@@ -247,11 +238,11 @@ void showTitleAndBar(app::App& app, const Answer& answer) {
         offer(app, 221, caption::Chart, "Shows the attached Chart...");
     if (!app.ctx.spsFamily) return finishOtherFamilies(app, answer, title);
 
-    app::setColour(pane, Colour::Default);
+    pane.setColour(Colour::Default);
     if (sensors::runState(app).errorAnswer) {
         setRows(app, {});
-        pane.lines = {" Error ->" + title};
-        app::setColour(pane, Colour::Red);
+        pane.setLines({" Error ->" + title});
+        pane.setColour(Colour::Red);
     }
     if (!results.rows.empty() && barCaption(app, 221) != "Chart")
         offer(app, 231, caption::Chart, "Shows the Graphics...");
@@ -267,7 +258,7 @@ std::filesystem::path serverAnswerFile(app::App& app) {
 }
 
 void readServerAnswer(app::App& app) {
-    app::setVisible(control(app, "MessagePane"), false);
+    control(app, "MessagePane").setVisible(false);
     const std::filesystem::path file = serverAnswerFile(app);
     const auto lines = sensors::runState(app).prtgAnswerReady ? platform::readTextLines(file) : std::nullopt;
     if (!lines) return grey(app, {221});
@@ -276,13 +267,13 @@ void readServerAnswer(app::App& app) {
     ServerChannels channels = readServerChannels(*lines);
     app.ctx.valueFormat = channels.englishNumbers ? 'E' : 'D';
     ui::Control& results = control(app, "View07");
-    results.columns[1].caption = "Description...";
+    results.editColumns()[1].caption = "Description...";
     results.columnHeaders = true;
     setLines(app, "Wrkx", std::move(channels.raw));
     const bool rows = !channels.rows.empty();
     setRows(app, std::move(channels.rows));
     app::setVisibleIfPresent(app, "View0x", false);
-    app::setVisible(results, true);
+    results.setVisible(true);
     if (rows) {
         if (app.ctx.demoActive)
             offer(app, 221, caption::Apply, "Shows the Parameters for Monitoring...");
@@ -310,7 +301,7 @@ void prepareResultList(app::App& app) {
 void readResult(app::App& app) {
     forgetSavedCaptions(app);
     scanForErrors(app);
-    app::setColour(control(app, "View07"), Colour::Default);
+    control(app, "View07").setColour(Colour::Default);
     if (app.ctx.modeTag == "PrtgOrvs") return readServerAnswer(app);
 
     const std::vector<std::string> lines = control(app, "MessagePane").lines;
@@ -318,7 +309,7 @@ void readResult(app::App& app) {
     Answer answer = readAnswer(app, lines);
     if (sensorListAsked(app)) {
         ui::Control& box = control(app, "Combo01");
-        box.items.insert(box.items.end(), answer.sensorNames.begin(), answer.sensorNames.end());
+        box.editItems().insert(box.items.end(), answer.sensorNames.begin(), answer.sensorNames.end());
     }
     sensors::runState(app).valueError = answer.valueError;
     sensors::runState(app).errorText = answer.errorText;

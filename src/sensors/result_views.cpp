@@ -45,8 +45,7 @@ ui::Control& pane(app::App& app) {
 
 void setPaneLines(app::App& app, std::vector<std::string> lines) {
     ui::Control& messages = pane(app);
-    messages.lines = std::move(lines);
-    messages.dirty = true;
+    messages.setLines(lines);
 }
 
 void hideAll(app::App& app, std::initializer_list<const char*> names) {
@@ -92,7 +91,7 @@ std::filesystem::path rawDataFile(app::App& app) {
 bool loadRawData(app::App& app) {
     const auto lines = platform::readTextLines(rawDataFile(app));
     if (!lines) return false;
-    app::setVisible(pane(app), false);
+    pane(app).setVisible(false);
     setPaneLines(app, *lines);
     return true;
 }
@@ -194,17 +193,16 @@ void offerSourcesOrApply(app::App& app) {
 
 void stopResultMonitoring(app::App& app) {
     ui::Control& timer = control(app, "Timer2");
-    timer.enabled = false;
-    timer.tag = 0;
-    timer.dirty = true;
+    timer.setEnabled(false);
+    timer.setTag(0);
 }
 
 // ---- Sources ----
 
 void showSources(app::App& app) {
     ui::Control& messages = pane(app);
-    app::setHeight(messages, kPaneHeight);
-    app::setVisible(control(app, "View07"), false);
+    messages.setHeight(kPaneHeight);
+    control(app, "View07").setVisible(false);
     std::vector<std::string> lines;
     for (const std::string& line : control(app, "Wrkx").lines)
         if (!startsWith(line, "* ")) lines.push_back(line);
@@ -216,7 +214,7 @@ void showSources(app::App& app) {
     setPaneLines(app, std::move(lines));
     offer(app, 221, caption::Trns, "Transform the Sources...");
     if (barCaption(app, 241) == caption::Monit) grey(app, {241});
-    app::setVisible(messages, true);
+    messages.setVisible(true);
 }
 
 void transformSources(app::App& app) {
@@ -237,12 +235,11 @@ void backToResult(app::App& app) {
 void showTrace(app::App& app) {
     ui::Control& messages = pane(app);
     if (messages.colour == Colour::Red || (app.ctx.demoActive && !app.ctx.hasSwitch("/Demo")))
-        app::setColour(messages, Colour::Maroon);
-    app::setHeight(messages, kPaneHeight);
+        messages.setColour(Colour::Maroon);
+    messages.setHeight(kPaneHeight);
     hideAll(app, {"View07", "View04", "MessagePane", "Panel034", "Panel036", "Panel040"});
     ui::Control& commands = control(app, "View03");
-    commands.enabled = true;
-    commands.dirty = true;
+    commands.setEnabled(true);
     setPaneLines(app, {});
 
     const std::filesystem::path file = traceFile(app);
@@ -255,7 +252,7 @@ void showTrace(app::App& app) {
         setPaneLines(app, traceViewLines(*lines));
     }
     app::resetHighlights(app);
-    app::setVisible(messages, true);
+    messages.setVisible(true);
     offer(app, 211, caption::Done, "Close the Trace-Messages...");
     offer(app, 251, caption::Rload, "ReLoads the Resulting...");
     const bool data = !profiles::profileState(app).accessKind.empty() && messages.colour != Colour::Maroon;
@@ -274,9 +271,8 @@ void reloadResult(app::App& app) {
     const bool secondEmpty = messages.lines.size() < 2 || trim(messages.lines[1]).empty();
     if (secondEmpty && startsWith(runnerHint, " Error ")) {
         if (messages.lines.empty()) messages.lines.emplace_back();
-        messages.lines.front() = runnerHint;
-        messages.dirty = true;
-        app::setColour(messages, Colour::Red);
+        messages.editLines().front() = runnerHint;
+        messages.setColour(Colour::Red);
     }
     if (barCaption(app, 241) == "Rfresh") setBarColour(app, 241, Colour::Maroon);
 }
@@ -293,12 +289,12 @@ void showRawData(app::App& app) {
     if (!loadRawData(app)) return;
     ui::Control& messages = pane(app);
     if (app.ctx.demoActive) {
-        if (!messages.lines.empty()) messages.lines.erase(messages.lines.begin());
-        app::setVisible(messages, true);
+        if (!messages.lines.empty()) messages.editLines().erase(messages.lines.begin());
+        messages.setVisible(true);
         return grey(app, {241});
     }
     setPaneLines(app, formattedRawLines(messages.lines, profiles::profileState(app).accessKind));
-    app::setVisible(messages, true);
+    messages.setVisible(true);
     const ui::Control& button = control(app, app::barButtonName(241));
     app::setBarButton(app, 241, caption::RawPlain, button.hint, button.colour);
 }
@@ -307,8 +303,8 @@ void showPlainRawData(app::App& app) {
     if (!loadRawData(app)) return;
     ui::Control& messages = pane(app);
     if (profiles::profileState(app).accessKind != "Odbc" && !messages.lines.empty())
-        messages.lines.erase(messages.lines.begin());
-    app::setVisible(messages, true);
+        messages.editLines().erase(messages.lines.begin());
+    messages.setVisible(true);
     grey(app, {241});
 }
 
@@ -321,9 +317,8 @@ void showProfileRow(app::App& app) {
     std::string alias = trim(profiles::fieldText(app, "Edit01"));
     if (alias.empty()) alias = trim(profiles::fieldText(app, "Edit00"));
     ui::Control& view = control(app, "View06");
-    view.rows = {ui::ListRow{alias + ".P" + profiles::fieldText(app, "Edit04"), ui::img::ProfileRow}};
-    view.dirty = true;
-    app::setVisible(view, control(app, "Combo01").width != kWideComboWidth);
+    view.setRows({ui::ListRow{alias + ".P" + profiles::fieldText(app, "Edit04"), ui::img::ProfileRow}});
+    view.setVisible(control(app, "Combo01").width != kWideComboWidth);
 }
 
 void offerSensorScreenBar(app::App& app) {
@@ -340,21 +335,20 @@ void offerSensorScreenBar(app::App& app) {
 void closeResultScreen(app::App& app) {
     app::resetHighlights(app);
     ui::Control& messages = pane(app);
-    app::setVisible(messages, false);
-    app::setHeight(messages, kPaneHeight);
+    messages.setVisible(false);
+    messages.setHeight(kPaneHeight);
     hideAll(app, {"View07", "Panel041", "Panel042", "Panel043", "Panel044", "Panel046"});
     if (!sensors::sensorState(app).globalSensor) hideAll(app, {"Panel045"});
     if (commandName(app) == "SAP Monitoring") setParameterText(app, "Monitor-Sets");
     ui::Control& sensors = control(app, "View02");
-    app::setVisible(sensors, true);
+    sensors.setVisible(true);
     offerSensorScreenBar(app);
     showProfileRow(app);
     ui::Control& picture = control(app, "Paint01");
-    picture.tag = app.ctx.demoActive ? ui::img::ValueError : ui::img::Command;
-    picture.dirty = true;
+    picture.setTag(app.ctx.demoActive ? ui::img::ValueError : ui::img::Command);
     if (platform::contains(parameterText(app), "Item=")) selectSensor(app);
     if (profiles::profileState(app).accessKind == "Odbc" && sqlState(app) == kSqlEdited) {
-        app::setHeight(sensors, kSqlListHeight);
+        sensors.setHeight(kSqlListHeight);
         app::setVisibleIfPresent(app, "Sql01", true);
     }
     stopResultMonitoring(app);
@@ -362,8 +356,7 @@ void closeResultScreen(app::App& app) {
 
 void showDefaultBar(app::App& app) {
     ui::Control& sensors = control(app, "View02");
-    sensors.rows.clear();
-    sensors.dirty = true;
+    sensors.editRows().clear();
     if (barCaption(app, 211) != "Exec") {
         offer(app, 221, profiles::caption::Show, "Shows/Edits the Server-Entry...");
         offer(app, 231, caption::Flags, "Shows the Server-Flags...");
@@ -372,8 +365,7 @@ void showDefaultBar(app::App& app) {
     }
     grey(app, {211});
     ui::Control& commands = control(app, "View03");
-    commands.rows = {ui::ListRow{" < Cmd... >", ui::img::CommandPlaceholder}};
-    commands.dirty = true;
+    commands.setRows({ui::ListRow{" < Cmd... >", ui::img::CommandPlaceholder}});
 }
 
 void wireResultViews(app::App& app) {

@@ -24,13 +24,12 @@ void wipeRunFiles(app::App& app) {
 void tidyUpAfterRun(app::App& app) {
     ui::Control& data = app.win.at("View04");
     const bool tall = data.rows.size() > kRowsOfShortList;
-    app::setHeight(data, tall ? kTallDataList : kPaneHeight);
+    data.setHeight(tall ? kTallDataList : kPaneHeight);
     if (tall) placeCommandList(app, kTallDataList);
     if (app.win.at("MessagePane").visible) placeCommandList(app, kPaneHeight);
     wipeRunFiles(app);
     ui::Control& view = app.win.at(app::barButtonName(251));
-    view.tag = 0;
-    view.dirty = true;
+    view.setTag(0);
     app.win.setBusy(false);
 }
 

@@ -44,11 +44,8 @@ bool demoReplacesRun(app::App& app, const std::string& text) {
 void showProcessingPanel(app::App& app, const SensorCall& call, bool shown) {
     ui::Control& panel = app.win.at("PnlEx");
     const int top = call.global ? kGlobalPanelTop : kPanelTop;
-    if (panel.top != top) {
-        panel.top = top;
-        panel.dirty = true;
-    }
-    app::setVisible(panel, shown);
+    panel.setTop(top);
+    panel.setVisible(shown);
     app.win.repaint();
 }
 
@@ -58,15 +55,15 @@ void labelProcessingPanel(app::App& app) {
     RunState& run = sensors::runState(app);
     if (run.familyBusyText.empty()) run.familyBusyText = label.caption;
     const std::string& kind = profiles::profileState(app).accessKind;
-    app::setCaption(label, kind.empty() ? run.familyBusyText : "Processing " + kind);
+    label.setCaption(kind.empty() ? run.familyBusyText : "Processing " + kind);
 }
 
 // After a run the same sensor can be run against another profile, except from the generic
 // SapControl row.
 void offerProfileChoice(app::App& app, const SensorCall& call) {
     if (call.commandRow == "SAP Sap" + profiles::profileState(app).accessKind) return;
-    app::setVisible(app.win.at("Combo02"), true);
-    app::setVisible(app.win.at("View06"), false);
+    app.win.at("Combo02").setVisible(true);
+    app.win.at("View06").setVisible(false);
 }
 
 // An edited ODBC statement travels in "Quandrel.Sql".

@@ -35,16 +35,12 @@ constexpr int kWideComboWidth = 251;
 constexpr const char* kSelectSql = " Select * from ";
 
 void setEnabled(ui::Control& control, bool enabled) {
-    if (control.enabled == enabled) return;
-    control.enabled = enabled;
-    control.dirty = true;
+    control.setEnabled(enabled);
 }
 
 void place(ui::Control& control, int left, int width) {
-    if (control.left == left && control.width == width) return;
-    control.left = left;
-    control.width = width;
-    control.dirty = true;
+    control.setLeft(left);
+    control.setWidth(width);
 }
 
 // The parameter box and its overlay, which leaves the drop-down arrow free.
@@ -93,14 +89,14 @@ ui::ListRow profileRow(app::App& app) {
 void setResultColumns(app::App& app, std::initializer_list<int> widths) {
     ui::Control* results = app.win.find("View07");
     if (!results) return;
-    if (results->columns.size() < widths.size()) results->columns.resize(widths.size());
+    std::vector<ui::ListColumn>& columns = results->editColumns();
+    if (columns.size() < widths.size()) columns.resize(widths.size());
     std::size_t i = 0;
-    for (int width : widths) results->columns[i++].width = width;
-    results->dirty = true;
+    for (int width : widths) columns[i++].width = width;
 }
 
 void setFontColourIfPresent(app::App& app, const std::string& name, Colour colour) {
-    if (ui::Control* shown = app.win.find(name)) app::setColour(*shown, colour);
+    if (ui::Control* shown = app.win.find(name)) shown->setColour(colour);
 }
 
 // ---- Filling the parameter box from the sample list ----
@@ -123,19 +119,18 @@ void fillParameterBox(app::App& app, const std::string& name, std::string sample
     if (startsWith(name, "Walk ")) {
         text = text.substr(0, text.find('<')) + "<Walking>";
         ui::Control& commands = control(app, "View03");
-        commands.rows.front().caption = "Snmp Walking";
-        commands.dirty = true;
+        commands.editRows().front().caption = "Snmp Walking";
     }
     if (samples != ";") {
         setEnabled(box, true);
         if (trim(text).empty()) text = kParametersAvailable;
     }
+    std::vector<std::string>& items = box.editItems();
     for (const std::string& element : elements)
-        if (!element.empty()) box.items.push_back(" " + element);
+        if (!element.empty()) items.push_back(" " + element);
     sensors::sensorState(app).sampleCount = static_cast<int>(box.items.size());
     if (box.items.empty()) text = kNoParameters;
     if (name == "SAP Monitoring" || name == "Snmp Walking") setEnabled(box, false);
-    box.dirty = true;
     setParameterText(app, text);
 }
 
@@ -194,7 +189,7 @@ void finishSelection(app::App& app, const std::string& name, const std::string& 
     const std::string& kind = profiles::profileState(app).accessKind;
     setEnabled(control(app, "Combo02"), !app.ctx.demoActive);
     const std::string parameter = box.caption;
-    app::setVisible(control(app, "Bld01"), overlayWanted(app, parameter));
+    control(app, "Bld01").setVisible(overlayWanted(app, parameter));
     if (startsWith(name, "User")) setEnabled(box, false);
     // A global sensor keeps " Edit": its allocation is edited from RFC profiles too.
     if (kind.empty() && !sensors::sensorState(app).globalSensor) grey(app, {241});
@@ -216,24 +211,23 @@ void selectSeparator(app::App& app) {
 // ---- The SQL box ----
 
 void closeSqlBox(app::App& app) {
-    app::setHeight(control(app, "View02"), kListHeight);
-    app::setVisible(control(app, "Sql01"), false);
+    control(app, "View02").setHeight(kListHeight);
+    control(app, "Sql01").setVisible(false);
 }
 
 void openSqlBox(app::App& app) {
     const std::string parameter = parameterText(app);
     if (parameter.size() > 1 && parameter[1] == '(') return;
-    app::setHeight(control(app, "View02"), kShrunkListHeight);
+    control(app, "View02").setHeight(kShrunkListHeight);
     app::setVisibleIfPresent(app, "View07", false);
     app::setVisibleIfPresent(app, "MessagePane", false);
     const ui::Control& box = control(app, "Combo01");
     const bool typed = box.visible && box.enabled;
     ui::Control& sql = control(app, "Sql01");
-    sql.readOnly = !typed;
-    if (sql.tag == kSqlNone) sql.caption = kSelectSql + firstWord(parameter);
-    app::setHeight(sql, kSqlBoxHeight);
-    app::setVisible(sql, true);
-    sql.dirty = true;
+    sql.setReadOnly(!typed);
+    if (sql.tag == kSqlNone) sql.setCaption(kSelectSql + firstWord(parameter));
+    sql.setHeight(kSqlBoxHeight);
+    sql.setVisible(true);
     app::setBarColour(app, 211, Colour::Maroon);
     grey(app, {241});
     if (typed) setSqlState(app, kSqlGenerated);
@@ -246,7 +240,7 @@ void followParameterInSqlBox(app::App& app, const std::string& parameter) {
         setSqlState(app, kSqlNone);
         closeSqlBox(app);
     } else if (sqlBoxOpen(app) && sqlState(app) != kSqlEdited) {
-        app::setCaption(control(app, "Sql01"), kSelectSql + firstWord(parameter));
+        control(app, "Sql01").setCaption(kSelectSql + firstWord(parameter));
         platform::wipeFile(app.ctx.inCurrentDir(kSqlFile));
         setSqlState(app, kSqlGenerated);
     }
@@ -291,19 +285,18 @@ std::string sqlStatement(app::App& app) {
 // ---- What a run changes ----
 
 void setParameterText(app::App& app, const std::string& text) {
-    app::setCaption(control(app, "Combo01"), text);
-    app::setCaption(control(app, "Bld01"), text);
+    control(app, "Combo01").setCaption(text);
+    control(app, "Bld01").setCaption(text);
 }
 
 void fillProfileDropDown(app::App& app) {
     ui::Control& choice = control(app, "Combo02");
-    choice.items.clear();
+    std::vector<std::string>& items = choice.editItems();
+    items.clear();
     for (const ui::ListRow& row : control(app, "View01").rows) {
         const std::string name = profiles::firstLine(row.caption);
-        if (!platform::equalsIgnoringCase(name, profiles::kSapDemoProfile))
-            choice.items.push_back(" " + name);
+        if (!platform::equalsIgnoringCase(name, profiles::kSapDemoProfile)) items.push_back(" " + name);
     }
-    choice.dirty = true;
 }
 
 void resetBarAfterTest(app::App& app) {
@@ -320,24 +313,23 @@ void layoutParameterArea(app::App& app) {
     const std::string name = selectedCaption(app);
     ui::Control& box = control(app, "Combo01");
     placeParameterBox(app, 232, 147);
-    app::setVisible(control(app, "View03"), true);
-    app::setVisible(control(app, "View06"), true);
+    control(app, "View03").setVisible(true);
+    control(app, "View06").setVisible(true);
     if (name == "SAP SapCtrl" || name == "SAP SapJava" || name == "SAP SapHana") {
-        app::setVisible(control(app, "View06"), false);
+        control(app, "View06").setVisible(false);
         placeParameterBox(app, 128, kWideComboWidth);
-        app::setVisible(control(app, "Combo02"), false);
+        control(app, "Combo02").setVisible(false);
     }
     if (name == "SAP SapOdbc" || sensors::sensorState(app).wideLayout) {
-        for (const char* hidden : {"View03", "View06", "Combo02"})
-            app::setVisible(control(app, hidden), false);
+        for (const char* hidden : {"View03", "View06", "Combo02"}) control(app, hidden).setVisible(false);
         placeParameterBox(app, 11, 368);
     }
     if (startsWith(name, "User")) {
-        app::setVisible(control(app, "Combo02"), false);
-        app::setVisible(control(app, "Bld01"), false);
+        control(app, "Combo02").setVisible(false);
+        control(app, "Bld01").setVisible(false);
         setEnabled(box, false);
     }
-    if (app.ctx.demoActive) app::setVisible(control(app, "Bld01"), false);
+    if (app.ctx.demoActive) control(app, "Bld01").setVisible(false);
     closeSqlBox(app);
 }
 
@@ -357,38 +349,36 @@ void selectSensor(app::App& app) {
     setEnabled(timer, false);
     setSqlState(app, kSqlNone);
     ui::Control& box = control(app, "Combo01");
-    if (box.width == kWideComboWidth) app::setVisible(control(app, "View06"), false);
+    if (box.width == kWideComboWidth) control(app, "View06").setVisible(false);
     grey(app, {231, 241});
-    app::setCaption(control(app, "Bld01"), box.caption);
-    app::setVisible(box, false);
+    control(app, "Bld01").setCaption(box.caption);
+    box.setVisible(false);
     layoutParameterArea(app);
     if (isSeparatorCaption(name)) return selectSeparator(app);
 
     list.tag = index;
-    app::setVisible(control(app, "Bld01"), false);
+    control(app, "Bld01").setVisible(false);
     setEnabled(box, false);
-    box.items.clear();
-    box.itemIndex = -1;
+    box.editItems().clear();
+    box.setItemIndex(-1);
     ui::Control& profileView = control(app, "View06");
     ui::Control& commands = control(app, "View03");
     app::setBarButton(app, 211, caption::Exec, "Runs the given Konstellation...", Colour::Gray);
-    profileView.rows = {profileRow(app)};
-    profileView.dirty = true;
-    commands.rows = {{name, row.image}};
-    commands.dirty = true;
+    profileView.setRows({profileRow(app)});
+    commands.setRows({{name, row.image}});
     fillParameterBox(app, name, row.subItems.size() > 2 ? row.subItems[2] : std::string());
 
     state.globalSensor = isGlobalName(name);
     ui::Control& infoRecords = control(app, "Check17");
     if (startsWith(name, "Mon ") || isGlobalName(name) || startsWith(name, "Sctr") ||
         startsWith(name, "Walk ")) {
-        app::setVisible(infoRecords, false);
+        infoRecords.setVisible(false);
         setParameterText(app, " " + trim(box.caption));
         setEnabled(box, false);
     }
     setRowBar(app, row);
-    app::setVisible(box, true);
-    app::setVisible(infoRecords, false);
+    box.setVisible(true);
+    infoRecords.setVisible(false);
     setEnabled(infoRecords, true);
 
     setResultColumns(app, {90, 110, 68, 68});
@@ -398,17 +388,16 @@ void selectSensor(app::App& app) {
         return;
     }
     if (app.ctx.demoActive) {
-        app::setVisible(infoRecords, true);
+        infoRecords.setVisible(true);
         if (startsWith(name, "Mon") || startsWith(name, "Gbl") || startsWith(name, "Gsn") ||
             startsWith(name, "Walk")) {
             setEnabled(infoRecords, false);
-            app::setVisible(infoRecords, false);
-            app::setVisible(box, true);
+            infoRecords.setVisible(false);
+            box.setVisible(true);
         }
     }
-    if (state.globalSensor) profileView.rows = {{"Global", ui::img::GlobalProfile}};
-    infoRecords.checked = contains(state.infoRecords, "#" + name + "#");
-    infoRecords.dirty = true;
+    if (state.globalSensor) profileView.setRows({{"Global", ui::img::GlobalProfile}});
+    infoRecords.setChecked(contains(state.infoRecords, "#" + name + "#"));
     finishSelection(app, name, rowState);
     if (state.showDefinition && isDefinitionRow(name)) state.showDefinition(name);
 }
@@ -416,23 +405,20 @@ void selectSensor(app::App& app) {
 void parameterChanged(app::App& app) {
     app::setVisibleIfPresent(app, "View90", false);
     const std::string text = parameterText(app);
-    app::setCaption(control(app, "Bld01"), text);
+    control(app, "Bld01").setCaption(text);
     if (startsWith(text, " <SapSql> ")) return;
     if (control(app, app::barButtonName(251)).caption == "Next") grey(app, {251});
     offerExec(app, true);
     if (sensorFamily(app) == SensorFamily::Sps) grey(app, {221, 231, 241, 251});
     if (contains(text, "Item=")) {
-        if (ui::Control* profileNames = app.win.find("Radio05")) {
-            profileNames->checked = true;
-            profileNames->dirty = true;
-        }
+        if (ui::Control* profileNames = app.win.find("Radio05")) profileNames->setChecked(true);
         grey(app, {221, 231, 241, 251});
     }
     const std::string& kind = profiles::profileState(app).accessKind;
     if (kind.empty()) {
         const std::string trimmed = trim(text);
         const bool numeric = !trimmed.empty() && trimmed.front() >= '0' && trimmed.front() <= '9';
-        app::setVisible(control(app, "Bld01"), !contains(text, "=") && !numeric);
+        control(app, "Bld01").setVisible(!contains(text, "=") && !numeric);
         if (text == " *") grey(app, {211});
         setFontColourIfPresent(app, "View07", Colour::Gray);
         setFontColourIfPresent(app, "MessagePane", Colour::Gray);

@@ -99,7 +99,7 @@ bool passesAccessFilter(const ListBuild& build, const std::string& name) {
 std::size_t insertRow(ui::Control& list, const ListBuild& build, ui::ListRow row) {
     auto at = build.sorted ? std::upper_bound(list.rows.begin(), list.rows.end(), row, lessByCaption)
                            : list.rows.end();
-    const auto inserted = list.rows.insert(at, std::move(row));
+    const auto inserted = list.editRows().insert(at, std::move(row));
     return static_cast<std::size_t>(inserted - list.rows.begin());
 }
 
@@ -109,8 +109,7 @@ bool exemptFromMask(const std::string& name) {
 
 void appendSeparator(app::App& app, const std::string& description) {
     ui::Control& list = app.win.at("View02");
-    list.rows.push_back({kSeparatorCaption, kImageSeparator, {description, kSeparatorState}});
-    list.dirty = true;
+    list.editRows().push_back({kSeparatorCaption, kImageSeparator, {description, kSeparatorState}});
 }
 
 void addCatalogueRow(app::App& app, const ListBuild& build, const CatalogueRow& row) {
@@ -380,17 +379,15 @@ bool addGlobalRows(app::App& app, const ListBuild& build) {
 
 void clearRows(app::App& app, const std::string& name) {
     ui::Control& list = app.win.at(name);
-    list.rows.clear();
-    list.dirty = true;
+    list.editRows().clear();
 }
 
 void setListColumns(app::App& app) {
     ui::Control& list = app.win.at("View02");
-    list.columns = {{"Sensor...", 104},
-                    {"Description...", std::max(40, 168 - app.ctx.listShrink)},
-                    {"State", 62},
-                    {"Parameters", 0}};
-    list.dirty = true;
+    list.setColumns({{"Sensor...", 104},
+                     {"Description...", std::max(40, 168 - app.ctx.listShrink)},
+                     {"State", 62},
+                     {"Parameters", 0}});
 }
 
 void summaryForAccessKind(app::App& app, const std::string& kind) {
@@ -398,35 +395,33 @@ void summaryForAccessKind(app::App& app, const std::string& kind) {
     std::string text = line.caption;
     if (text.empty() || text.back() != ' ') text += ' ';
     if (!kind.empty()) text = text.substr(0, text.find(' ') + 1) + " / <Sap" + kind + ">";
-    app::setCaption(line, text);
+    line.setCaption(text);
 }
 
 void prepareListArea(app::App& app, int range, const std::string& kind) {
     ui::Control& commands = app.win.at("View03");
-    commands.width = 112;
-    commands.enabled = false;
-    commands.dirty = true;
+    commands.setWidth(112);
+    commands.setEnabled(false);
     ui::Control& parameter = app.win.at("Combo01");
-    app::setVisible(parameter, true);
-    parameter.items.clear();
-    parameter.itemIndex = -1;
-    parameter.caption.clear();
-    parameter.enabled = false;
-    parameter.dirty = true;
+    parameter.setVisible(true);
+    parameter.setItems({});
+    parameter.setItemIndex(-1);
+    parameter.setCaption("");
+    parameter.setEnabled(false);
     if (kind.empty()) {
-        app::setVisible(app.win.at("View06"), true);
-        app::setVisible(app.win.at("Combo02"), false);
+        app.win.at("View06").setVisible(true);
+        app.win.at("Combo02").setVisible(false);
     }
     summaryForAccessKind(app, kind);
     for (const char* name : {"Panel034", "Panel036", "Panel040", "Panel041", "Panel042", "Panel043",
                              "Panel044", "Panel045", "Panel046", "View07", "MessagePane"})
         app::setVisibleIfPresent(app, name, false);
-    if (ui::Control* pane = app.win.find("MessagePane")) app::setHeight(*pane, kListHeight);
+    if (ui::Control* pane = app.win.find("MessagePane")) pane->setHeight(kListHeight);
     sensors::sensorState(app).range = range;
     sensors::sensorState(app).rangeCaption = app.win.at("Radio0" + std::to_string(range)).caption;
     for (const char* name : {"View03", "View02", "View06"}) clearRows(app, name);
     ui::Control& list = app.win.at("View02");
-    list.tag = -1;
+    list.setTag(-1);
     setListColumns(app);
 }
 
@@ -441,10 +436,9 @@ void setListBar(app::App& app) {
 
 // The list is shown with the command list's placeholder row and the parameter area at rest.
 void showList(app::App& app) {
-    app::setVisible(app.win.at("View02"), true);
+    app.win.at("View02").setVisible(true);
     ui::Control& commands = app.win.at("View03");
-    commands.rows = {{kCommandPlaceholder, ui::img::CommandPlaceholder}};
-    commands.dirty = true;
+    commands.setRows({{kCommandPlaceholder, ui::img::CommandPlaceholder}});
     layoutParameterArea(app);
 }
 
@@ -521,7 +515,6 @@ void addSensorRow(app::App& app, const ListBuild& build, std::string name, std::
 
     ui::Control& list = app.win.at("View02");
     const std::size_t position = insertRow(list, build, std::move(row)) + 1;
-    list.dirty = true;
     if (build.family == SensorFamily::Snmp && !exemptFromMask(name)) {
         const std::string mask = deviceTypeMask(build.deviceType, build.range);
         if (position <= mask.size() && mask[position - 1] == '.') {
@@ -531,21 +524,21 @@ void addSensorRow(app::App& app, const ListBuild& build, std::string name, std::
         }
     }
     if (!build.accessKind.empty()) {
-        app::setVisible(app.win.at("View06"), false);
-        app::setVisible(app.win.at("Combo01"), true);
-        app::setVisible(app.win.at("Check17"), false);
+        app.win.at("View06").setVisible(false);
+        app.win.at("Combo01").setVisible(true);
+        app.win.at("Check17").setVisible(false);
     }
 }
 
 void rebuildSensorList(app::App& app, int range) {
     ui::Control& list = app.win.at("View02");
-    app::setHeight(list, kListHeight);
-    app::setVisible(app.win.at("Sql01"), false);
+    list.setHeight(kListHeight);
+    app.win.at("Sql01").setVisible(false);
     if (!profiles::saveIfChanged(app)) return;
 
     platform::wipeFile(app.ctx.inCurrentDir(kSqlFile));
     app.win.at("Sql01").tag = kSqlNone;
-    app::setCaption(app.win.at("Bld01"), "");
+    app.win.at("Bld01").setCaption("");
     for (const char* name : {"View90", "Memo02", "View091", "View91", "Panel91"})
         app::setVisibleIfPresent(app, name, false);
     // In the PRTG dashboard mode the range buttons choose PRTG object levels, not sensors.
@@ -574,7 +567,7 @@ void rebuildSensorList(app::App& app, int range) {
     }
     if (!addUserRows(app, build) || !addGlobalRows(app, build)) return;
     setListBar(app);
-    app::setVisible(app.win.at("View06"), true);
+    app.win.at("View06").setVisible(true);
     showList(app);
 }
 

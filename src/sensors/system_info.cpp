@@ -109,13 +109,13 @@ void prepareTest(app::App& app) {
     app::hideSubScreens(app);
     setUpTestBar(app);
     hideAll(app, {"Check17", "Combo02", "Panel045", "View90", "Memo02"});
-    if (ui::Control* overlay = app.win.find("Bld01")) app::setCaption(*overlay, "");
+    if (ui::Control* overlay = app.win.find("Bld01")) overlay->setCaption("");
 }
 
 // A test that cannot run says why and leaves the editor as it was.
 void stopTest(app::App& app, const std::string& message) {
-    app::setVisible(control(app, "MessagePane"), false);
-    app::setVisible(control(app, "Panel034"), true);
+    control(app, "MessagePane").setVisible(false);
+    control(app, "Panel034").setVisible(true);
     if (!message.empty()) app.message(message);
 }
 
@@ -170,21 +170,21 @@ bool runTestProgram(app::App& app, const std::string& program, const std::string
 void showAnswer(app::App& app) {
     ui::Control& data = control(app, "View04");
     data.rows.clear();
-    app::setHeight(data, kPaneHeight);
+    data.setHeight(kPaneHeight);
     hideAll(app, {"View04", "MessagePane", "Panel034", "Panel036", "Panel040"});
     loadOutput(app, resultFile(app));
 }
 
 void colourPane(app::App& app) {
     const bool maroon = app.ctx.demoActive && !app.ctx.hasSwitch("/Demo");
-    app::setColour(control(app, "MessagePane"), maroon ? Colour::Maroon : Colour::Default);
+    control(app, "MessagePane").setColour(maroon ? Colour::Maroon : Colour::Default);
 }
 
 // What info and check do alike once their verdict is known.
 void finishAnswer(app::App& app, const std::string& verdict, bool success) {
     hideAll(app, {"Bld01"});
     showVerdict(app, verdict, success ? ui::img::InfoDone : ui::img::RunFailed);
-    app::setVisible(control(app, "View03"), true);
+    control(app, "View03").setVisible(true);
     hideAll(app, {"Combo02"});
     setBarColour(app, 251, accessTraceExists(app) ? Colour::Maroon : Colour::Gray);
     if (success && !rfcChosen(app) && barCaption(app, 211) == profiles::caption::Create)
@@ -369,7 +369,7 @@ void loginCheck(app::App& app) {
 
 void finishTest(app::App& app, int button) {
     const bool infoOrCheck = button == 231 || button == 241;
-    app::setVisible(control(app, "Panel034"), true);
+    control(app, "Panel034").setVisible(true);
     if (infoOrCheck)
         for (const char* range : kRangeButtons) {
             profiles::setEnabled(app, range, true);

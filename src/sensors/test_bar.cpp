@@ -41,8 +41,7 @@ std::string testFamilyWord(const app::App& app) {
 
 void showVerdict(app::App& app, const std::string& caption, int picture) {
     ui::Control& commands = app.win.at("View03");
-    commands.rows = {ui::ListRow{caption, picture}};
-    commands.dirty = true;
+    commands.setRows({ui::ListRow{caption, picture}});
 }
 
 void setUpTestBar(app::App& app) {

@@ -63,6 +63,8 @@ struct ListColumn {
     std::string caption;
     int width = 50;
     Align align = Align::Left;
+
+    bool operator==(const ListColumn&) const = default;
 };
 
 struct ListRow {
@@ -71,6 +73,8 @@ struct ListRow {
     std::vector<std::string> subItems{};
     bool selected = false;
     std::string data{};  // hidden per-row value kept by the logic (e.g. a file path)
+
+    bool operator==(const ListRow&) const = default;
 };
 
 struct TreeNode {
@@ -85,6 +89,8 @@ struct ChartPoint {
     std::string label;
     double value = 0;
     Colour colour = Colour::Default;
+
+    bool operator==(const ChartPoint&) const = default;
 };
 
 struct ChartSeries {
@@ -93,6 +99,8 @@ struct ChartSeries {
     bool active = true;
     Colour colour = Colour::Default;
     std::vector<ChartPoint> points{};
+
+    bool operator==(const ChartSeries&) const = default;
 };
 
 struct Control {
@@ -157,12 +165,79 @@ struct Control {
     // Timers.
     int interval = 1000;
 
-    // Set whenever the logic changes the control; the view clears it after syncing.
+    // Set whenever the logic changes the control; the view clears it after syncing. Only the
+    // window model sets it: the logic changes controls through the setters below.
     bool dirty = true;
 
     int selectedRow() const;
     std::vector<int> selectedRows() const;
     void selectRow(int index);  // -1 clears the selection
+
+    // Changes by the logic: each marks the control for the view only when it changes something.
+    void setCaption(const std::string& text) { assign(caption, text); }
+    void setHint(const std::string& text) { assign(hint, text); }
+    void setColour(Colour value) { assign(colour, value); }
+    void setBackground(Colour value) { assign(background, value); }
+    void setVisible(bool value) { assign(visible, value); }
+    void setEnabled(bool value) { assign(enabled, value); }
+    void setLeft(int value) { assign(left, value); }
+    void setTop(int value) { assign(top, value); }
+    void setWidth(int value) { assign(width, value); }
+    void setHeight(int value) { assign(height, value); }
+    void setTag(int value) { assign(tag, value); }
+    void setReadOnly(bool value) { assign(readOnly, value); }
+    void setHighlighted(bool value) { assign(highlighted, value); }
+    void setFrames(bool raised, bool sunken) {
+        assign(raisedFrame, raised);
+        assign(sunkenFrame, sunken);
+    }
+    void setColumns(const std::vector<ListColumn>& value) { assign(columns, value); }
+    void setRows(const std::vector<ListRow>& value) { assign(rows, value); }
+    void setViewStyle(ViewStyle value) { assign(viewStyle, value); }
+    void setSort(int column, bool descending) {
+        assign(sortColumn, column);
+        assign(sortDescending, descending);
+    }
+    void setItems(const std::vector<std::string>& value) { assign(items, value); }
+    void setItemIndex(int value) { assign(itemIndex, value); }
+    void setMaxLength(int value) { assign(maxLength, value); }
+    void setAllowedChars(const std::string& value) { assign(allowedChars, value); }
+    void setPasswordMask(bool value) { assign(passwordMask, value); }
+    void setLines(const std::vector<std::string>& value) { assign(lines, value); }
+    void setChecked(bool value) { assign(checked, value); }
+    void setValue(int spinValue) { assign(value, spinValue); }
+    void setRange(int lowest, int highest) {
+        assign(minimum, lowest);
+        assign(maximum, highest);
+    }
+    void setSeries(const std::vector<ChartSeries>& value) { assign(series, value); }
+    void setLegend(bool value) { assign(legend, value); }
+
+    // A running timer starts afresh whenever the view syncs it, so starting always marks it.
+    void startTimer() {
+        enabled = true;
+        dirty = true;
+    }
+
+    // In-place edits of a container: the control is marked and the container handed out.
+    std::vector<ListColumn>& editColumns() { return marked(columns); }
+    std::vector<ListRow>& editRows() { return marked(rows); }
+    std::vector<std::string>& editItems() { return marked(items); }
+    std::vector<std::string>& editLines() { return marked(lines); }
+    std::vector<ChartSeries>& editSeries() { return marked(series); }
+
+  private:
+    template <typename T>
+    void assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        dirty = true;
+    }
+    template <typename T>
+    T& marked(T& field) {
+        dirty = true;
+        return field;
+    }
 };
 
 // One line of the form description: everything a control starts with.

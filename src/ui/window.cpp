@@ -45,6 +45,10 @@ Control& Window::at(const std::string& name) {
     throw std::out_of_range("no control named " + name);
 }
 
+void Window::markAllChanged() {
+    for (Control& control : controls_) control.dirty = true;
+}
+
 void Window::onClick(const std::string& name, Action action) {
     click_[key(name)] = std::move(action);
 }

@@ -19,6 +19,8 @@ public:
     Control* find(const std::string& name);  // ignoring case; nullptr when absent
     Control& at(const std::string& name);    // a control the program itself names; throws when absent
     std::deque<Control>& controls() { return controls_; }
+    // Marks every control, so that a view attached afresh shows the whole window.
+    void markAllChanged();
 
     // Handlers.
     using Action = std::function<void()>;
