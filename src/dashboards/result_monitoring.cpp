@@ -25,8 +25,10 @@ MonitoringState& monitoringState(const app::App& app) {
 void setTimer(app::App& app, bool on) {
     ui::Control& timer = app::control(app, "Timer2");
     timer.interval = std::max(app.ctx.chartDelay, kShortestMonitoringDelay);
-    timer.enabled = on;
-    timer.dirty = true;
+    if (on)
+        timer.startTimer();
+    else
+        timer.setEnabled(false);
 }
 
 void offerAddToDashboard(app::App& app) {

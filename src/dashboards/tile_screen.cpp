@@ -74,9 +74,9 @@ bool tileProgramPresent(const DashboardPlace& place) {
 }
 
 void showOnly(app::App& app, const char* list) {
-    app::setVisible(app::control(app, kListPanel), true);
-    app::setVisible(app::control(app, kTileList), list == kTileList);
-    app::setVisible(app::control(app, kLogList), list == kLogList);
+    app::control(app, kListPanel).setVisible(true);
+    app::control(app, kTileList).setVisible(list == kTileList);
+    app::control(app, kLogList).setVisible(list == kLogList);
 }
 
 // Start and Stop for the selected rows; neither when the selection holds both or none.
@@ -96,8 +96,7 @@ void offerForSelection(app::App& app) {
 
 void selectRows(app::App& app, const std::function<bool(const ui::ListRow&)>& wanted) {
     ui::Control& list = app::control(app, kTileList);
-    for (ui::ListRow& row : list.rows) row.selected = wanted(row);
-    list.dirty = true;
+    for (ui::ListRow& row : list.editRows()) row.selected = wanted(row);
 }
 
 std::vector<std::string> distinctProfiles(const ui::Control& list) {
@@ -164,11 +163,11 @@ bool showTileList(app::App& app) {
     list.multiSelect = true;
     list.columns = {{"~ C / R", 44}, {place.family->word, 70}, {"Profile", 80}, {"Description...", 140},
                     {"Flags", 0},    {"Type", 40}};
-    list.rows.clear();
+    std::vector<ui::ListRow>& rows = list.editRows();
+    rows.clear();
     for (const TileListRow& tile : tileListRows(read.dashboard, place))
-        list.rows.push_back({tile.caption, tile.picture,
-                             {tile.name, tile.profile, tile.header, tile.flags, tile.typeWord}, false, tile.key});
-    list.dirty = true;
+        rows.push_back({tile.caption, tile.picture, {tile.name, tile.profile, tile.header, tile.flags, tile.typeWord},
+                        false, tile.key});
     showOnly(app, kTileList);
     app::offer(app, 151, app::caption::Logs, "Shows the actual Loggings(s)...");
     app::offer(app, 141, caption::Select, "Select active/inactive Orv(s)...");
@@ -243,11 +242,11 @@ void showLogList(app::App& app) {
     ui::Control& list = app::control(app, kLogList);
     list.columns = {{"~ Time", 56}, {"C / R", 40}, {"Sensor", 70}, {"Profile", 0}, {"State/Mtx", 60},
                     {"Message...", 150}};
-    list.rows.clear();
+    std::vector<ui::ListRow>& rows = list.editRows();
+    rows.clear();
     for (const LogRow& row : readLogRows(lines))
-        list.rows.push_back(
-            {row.time, row.picture, {row.cell, row.sensor, row.profile, row.state, row.message}, false, row.key});
-    list.dirty = true;
+        rows.push_back({row.time, row.picture, {row.cell, row.sensor, row.profile, row.state, row.message}, false,
+                        row.key});
     showOnly(app, kLogList);
     app::offer(app, 111, app::caption::Orvs, "Shows the " + familyWord(app) + "(s)...");
     app::offer(app, 141, caption::RLogs, "Reset the Loggings...");

@@ -41,8 +41,7 @@ std::string quoted(const std::string& name) {
 }
 
 void setChecked(ui::Control& box, bool checked) {
-    box.checked = checked;
-    box.dirty = true;
+    box.setChecked(checked);
 }
 
 int chosenRange(app::App& app) {
@@ -87,7 +86,7 @@ void setRangeButtons(app::App& app) {
     for (int i = 1; i <= 4; ++i) {
         ui::Control& button = control(app, kRangeButtons[i - 1]);
         if (i > 1 || sensors::sensorFamily(app) == SensorFamily::Snmp)
-            app::setCaption(button, control(app, "Radio0" + std::to_string(i)).caption);
+            button.setCaption(control(app, "Radio0" + std::to_string(i)).caption);
         setChecked(button, i == range);
     }
 }
@@ -138,7 +137,7 @@ void defineUserSensor(app::App& app) {
     const int range = chosenRange(app);
     const std::string field = nameFieldOf(typedName(app));
     const std::string name = trim(field);
-    app::setCaption(control(app, "Group03"), " Define a new local Sensor ");
+    control(app, "Group03").setCaption(" Define a new local Sensor ");
     std::string head = userHeadLine(userPrefix(app, range), field, control(app, "Edit072").caption);
     const std::string file = userDefinitionFile(app);
     auto lines = readDefinitions(app, file);
@@ -194,18 +193,18 @@ void openDefinePanel(app::App& app) {
     MonitoringState& state = monitoringState(app);
     const ui::Control* tree = app.win.find("Panel041");
     state.fromMonitorTree = tree && tree->visible;
-    app::setCaption(control(app, "Group03"), groupCaption(app));
-    app::setVisible(control(app, "MessagePane"), true);
+    control(app, "Group03").setCaption(groupCaption(app));
+    control(app, "MessagePane").setVisible(true);
     app::setVisibleIfPresent(app, "View07", true);
     setRangeButtons(app);
     setChecked(control(app, "Check18"), control(app, "Check17").checked);
-    app::setCaption(control(app, "Edit071"), "");
+    control(app, "Edit071").setCaption("");
     disableNamingButtons(app);
-    app::setCaption(control(app, "Edit072"), prefilledDescription(app));
+    control(app, "Edit072").setCaption(prefilledDescription(app));
     app::offer(app, 211, caption::Define, "Defines/Creates a new Sensor...", false);
     app::offer(app, 221, sensors::caption::Done, "Close the " + sensors::familyWord(app) + "-Monitoring...");
     app::grey(app, {231, 241, 251});
-    app::setVisible(control(app, "Panel042"), true);
+    control(app, "Panel042").setVisible(true);
 }
 
 void definitionEdited(app::App& app) {
@@ -225,7 +224,7 @@ void defineSensor(app::App& app) {
 }
 
 void closeDefinePanel(app::App& app) {
-    app::setVisible(control(app, "Panel042"), false);
+    control(app, "Panel042").setVisible(false);
     sensors::closeResultScreen(app);
 }
 

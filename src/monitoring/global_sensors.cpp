@@ -104,11 +104,11 @@ std::vector<PanelLabel> parameterLabels(app::App& app, const std::string& defini
 void fillGlobalPanel(app::App& app, const std::vector<PanelLabel>& labels) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         ui::Control& heading = control(app, kCaptionLabels[i]);
-        app::setCaption(heading, labels[i].caption);
+        heading.setCaption(labels[i].caption);
         heading.hint = labels[i].hint;
-        app::setCaption(control(app, kValueLabels[i]), labels[i].value);
+        control(app, kValueLabels[i]).setCaption(labels[i].value);
     }
-    app::setCaption(control(app, "Label10"), "Global\nAccess");
+    control(app, "Label10").setCaption("Global\nAccess");
 }
 
 // The display buttons show how the stored request names the systems.
@@ -116,17 +116,16 @@ void showNaming(app::App& app, const std::string& definition) {
     bool any = false;
     for (std::size_t i = 0; i < 4; ++i) {
         ui::Control& button = control(app, kNamingButtons[i]);
-        button.checked = contains(definition, kNamingOptions[i]);
+        button.setChecked(contains(definition, kNamingOptions[i]));
         any = any || button.checked;
-        button.dirty = true;
     }
-    if (!any) control(app, kNamingButtons[0]).checked = true;
+    if (!any) control(app, kNamingButtons[0]).setChecked(true);
     disableNamingButtons(app);
 }
 
 std::vector<ui::ListRow>& systemRows(app::App& app) {
     ui::Control& list = control(app, "View09");
-    list.dirty = true;
+    list.editRows();
     return list.rows;
 }
 
@@ -175,8 +174,7 @@ std::vector<std::string> tickedProfiles(app::App& app) {
 void disableNamingButtons(app::App& app) {
     for (const char* name : kNamingButtons) {
         ui::Control& button = control(app, name);
-        button.enabled = false;
-        button.dirty = true;
+        button.setEnabled(false);
     }
 }
 
@@ -196,7 +194,7 @@ void showGlobalSensor(app::App& app, const std::string& caption) {
         fillGlobalPanel(app, monitorLabels(definition));
     }
     showNaming(app, definition);
-    app::setVisible(control(app, "Panel045"), true);
+    control(app, "Panel045").setVisible(true);
 }
 
 void editAllocation(app::App& app) {
@@ -216,7 +214,7 @@ void editAllocation(app::App& app) {
     app::grey(app, {211, 231});
     ui::Control& panel = control(app, "Panel043");
     panel.tag = kAllocationEditing;
-    app::setVisible(panel, true);
+    panel.setVisible(true);
 }
 
 void saveAllocation(app::App& app) {
@@ -238,7 +236,7 @@ void saveAllocation(app::App& app) {
 void closeAllocation(app::App& app) {
     ui::Control& panel = control(app, "Panel043");
     panel.tag = 0;
-    app::setVisible(panel, false);
+    panel.setVisible(false);
     sensors::selectSensor(app);
 }
 
@@ -246,9 +244,8 @@ void toggleSystem(app::App& app) {
     ui::Control& list = control(app, "View09");
     const int index = list.selectedRow();
     if (index < 0) return;
-    ui::ListRow& row = list.rows[static_cast<std::size_t>(index)];
+    ui::ListRow& row = list.editRows()[static_cast<std::size_t>(index)];
     tick(row, row.caption != "1");
-    list.dirty = true;
     if (allocationEditing(app)) offerTickedBar(app);
 }
 

@@ -97,11 +97,10 @@ void showStoredCommand(app::App& app) {
     app::grey(app, {241});
     sensors::layoutParameterArea(app);
     // Enabled after the layout, which would lock the box of a user row again.
-    box.enabled = true;
-    box.dirty = true;
+    box.setEnabled(true);
     if (sql.empty() || app::barCaption(app, 231) != sensors::caption::SQL) return;
     sensors::toggleSqlBox(app);
-    app::setCaption(control(app, "Sql01"), sql);
+    control(app, "Sql01").setCaption(sql);
 }
 
 void deleteSensor(app::App& app) {

@@ -62,8 +62,7 @@ std::string stamped(app::App& app, const std::string& text) {
 
 void addPaneLine(app::App& app, const std::string& text) {
     ui::Control& pane = control(app, "MessagePane");
-    pane.lines.push_back(stamped(app, text));
-    pane.dirty = true;
+    pane.editLines().push_back(stamped(app, text));
 }
 
 void replaceLastPaneLine(app::App& app, const std::string& text) {
@@ -76,8 +75,8 @@ void replaceLastPaneLine(app::App& app, const std::string& text) {
 void showEmptyPane(app::App& app) {
     ui::Control& pane = control(app, "MessagePane");
     pane.lines.clear();
-    app::setHeight(pane, kPaneHeight);
-    app::setVisible(pane, true);
+    pane.setHeight(kPaneHeight);
+    pane.setVisible(true);
 }
 
 // ---- One check ----

@@ -89,13 +89,12 @@ void runExec(app::App& app, const std::string& hint) {
 
 void labelEdited(app::App& app) {
     ui::Control& list = control(app, "View90");
-    for (ui::ListRow& row : list.rows)
+    for (ui::ListRow& row : list.editRows())
         if (row.caption != row.data) {
             row.image = kEditedLabelRow;
             row.data = row.caption;
         }
-    list.tag = 1;
-    list.dirty = true;
+    list.setTag(1);
     offer(app, 221, profiles::caption::Save, "Save the changed Data...");
 }
 
@@ -157,15 +156,14 @@ void openLabelling(app::App& app) {
     std::vector<std::string> symbolLines;
     if (const auto file = symbolFile(app)) symbolLines = platform::readTextLines(*file).value_or(symbolLines);
     ui::Control& list = control(app, "View90");
-    list.rows.clear();
-    for (const ui::ListRow& result : control(app, "View07").rows)
-        list.rows.push_back(labelRow(channelOf(result), symbolLines));
-    list.tag = 0;
-    list.dirty = true;
+    std::vector<ui::ListRow>& rows = list.editRows();
+    rows.clear();
+    for (const ui::ListRow& result : control(app, "View07").rows) rows.push_back(labelRow(channelOf(result), symbolLines));
+    list.setTag(0);
     offer(app, 211, sensors::caption::Done, "Close the SPS-Labeling...");
     grey(app, {221, 231, 241, 251});
     if (updating) offer(app, 221, profiles::caption::Save, "Saves the changed Data...");
-    app::setVisible(list, true);
+    list.setVisible(true);
 }
 
 void saveDocumentation(app::App& app) {
@@ -183,26 +181,25 @@ void saveDocumentation(app::App& app) {
     grey(app, {221});
     sortSymbols(app);
     app.message("SPS Docu now saved...");
-    app::setVisible(control(app, "View91"), false);
+    control(app, "View91").setVisible(false);
     runExec(app, "ReRead the Entries...");
-    app::setVisible(control(app, "View90"), false);
+    control(app, "View90").setVisible(false);
 }
 
 void closeLabelling(app::App& app) {
     if (app::barCaption(app, 221) == profiles::caption::Save &&
         !app.svc.dialogs.ask("Data not saved!\r\rContinue ?"))
         return;
-    app::setVisible(control(app, "View90"), false);
+    control(app, "View90").setVisible(false);
     app::setVisibleIfPresent(app, "Memo02", false);
     showResultBar(app);
 }
 
 void clearLabels(app::App& app) {
     ui::Control& results = control(app, "View07");
-    for (ui::ListRow& row : results.rows)
+    for (ui::ListRow& row : results.editRows())
         if (!row.subItems.empty() && contains(row.subItems[0], ":"))
             row.subItems[0] = row.subItems[0].substr(0, row.subItems[0].find(':') + 1);
-    results.dirty = true;
     grey(app, {221});
 }
 

@@ -89,16 +89,15 @@ void offerSymbl(app::App& app) { offer(app, 211, sensors::caption::Symbl, "Shows
 void setPanelFields(app::App& app, const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < std::size(kPanelFields); ++i) {
         ui::Control& edit = control(app, kPanelFields[i].edit);
-        edit.caption = i < texts.size() ? texts[i] : std::string();
-        edit.dirty = true;
+        edit.setCaption(i < texts.size() ? texts[i] : std::string());
     }
 }
 
 void showPanel(app::App& app, const std::string& title, const std::string& address) {
-    app::setCaption(control(app, "Group07"), title);
+    control(app, "Group07").setCaption(title);
     ui::Control& panel = control(app, "Panel91");
     panel.hint = address;
-    app::setVisible(panel, true);
+    panel.setVisible(true);
 }
 
 // Any change of a field: storing needs an address and a description.
@@ -144,14 +143,13 @@ void rewriteSymbols(app::App& app, const std::string& prefix) {
 void showSymbolTable(app::App& app) {
     grey(app, {211, 221, 231, 241, 251});
     ui::Control& table = control(app, "View91");
-    app::setVisible(table, false);
-    app::setVisible(control(app, "Panel91"), false);
-    table.rows.clear();
-    table.tag = 0;
-    table.dirty = true;
+    table.setVisible(false);
+    control(app, "Panel91").setVisible(false);
+    table.editRows().clear();
+    table.setTag(0);
     if (const auto file = symbolFile(app))
         if (const auto lines = platform::readTextLines(*file)) table.rows = symbolRows(*lines);
-    app::setVisible(table, true);
+    table.setVisible(true);
     offer(app, 221, caption::RSort, "ReSorts the Symblic-Table...");
     offer(app, 231, caption::Import, "Import the Symblic-Table...");
     offer(app, 241, app::caption::New, "Creates a new Entry...");
@@ -212,7 +210,7 @@ void newSymbol(app::App& app) {
 void cancelSymbol(app::App& app) {
     offer(app, 241, app::caption::New, "Creates a new Entry...");
     grey(app, {211});
-    app::setVisible(control(app, "Panel91"), false);
+    control(app, "Panel91").setVisible(false);
 }
 
 void storeSymbol(app::App& app) {

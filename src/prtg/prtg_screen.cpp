@@ -107,7 +107,7 @@ void showObjects(app::App& app, const ObjectTree& objects) {
     ui::Control& list = app.win.at("View0x");
     fillObjectList(list, objects);
     for (const char* name : {"Panel034", "View07", "MessagePane", "View02"}) app::setVisibleIfPresent(app, name, false);
-    app::setVisible(list, true);
+    list.setVisible(true);
     const ui::Control& button = app.win.at(app::barButtonName(221));
     app::setBarButton(app, 221, button.caption, button.hint, Colour::Gray);
 }
@@ -121,9 +121,8 @@ void showMain(app::App& app, Session& session) {
     if (ui::Control* full = app.win.find("View00")) fillObjectList(*full, session.tree);
     for (const char* name : kLevelSwitches) {
         ui::Control& level = app.win.at(name);
-        level.enabled = true;
-        level.checked = false;
-        level.dirty = true;
+        level.setEnabled(true);
+        level.setChecked(false);
     }
     showObjects(app, session.tree);
 }
@@ -163,21 +162,19 @@ void showChannels(app::App& app, const Session& session) {
 void showState(app::App& app) {
     if (!request(app, kStatusPath)) return;
     ui::Control& pane = app.win.at("MessagePane");
-    pane.lines = readStatusFile(answerFile(app)).value_or(std::vector<std::string>{});
-    pane.dirty = true;
+    pane.setLines(readStatusFile(answerFile(app)).value_or(std::vector<std::string>{}));
     for (const char* name : {"Panel034", "View0x", "View07"}) app::setVisibleIfPresent(app, name, false);
-    app::setVisible(pane, true);
+    pane.setVisible(true);
     ui::Control& verdict = app.win.at("View03");
-    verdict.rows = {{"PRTG-Info was successfully...", ui::img::InfoDone}};
-    verdict.dirty = true;
-    app::setVisible(verdict, true);
+    verdict.setRows({{"PRTG-Info was successfully...", ui::img::InfoDone}});
+    verdict.setVisible(true);
     profiles::profileState(app).saveMark = true;
     app::setBarButton(app, 231, sensors::caption::Done, "Close the State-Messages...", Colour::Maroon);
 }
 
 void closeState(app::App& app) {
-    app::setVisible(app.win.at("MessagePane"), false);
-    app::setVisible(app.win.at("Panel034"), true);
+    app.win.at("MessagePane").setVisible(false);
+    app.win.at("Panel034").setVisible(true);
     app::setBarButton(app, 231, profiles::caption::State, "Get the System-State of " + app.ctx.targetWord + "-System...",
                       Colour::Maroon);
 }
@@ -211,10 +208,10 @@ void fillObjectList(ui::Control& list, const ObjectTree& objects) {
         list.columns[kTypeColumn].width = kWideTypeColumn;
         list.columns[kKindColumn].width = 0;
     }
-    list.rows.clear();
-    list.rows.reserve(objects.size());
-    for (const PrtgObject& object : objects) list.rows.push_back(objectRow(object));
-    list.dirty = true;
+    std::vector<ui::ListRow>& rows = list.editRows();
+    rows.clear();
+    rows.reserve(objects.size());
+    for (const PrtgObject& object : objects) rows.push_back(objectRow(object));
 }
 
 void wirePrtg(app::App& app) {

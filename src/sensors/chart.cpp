@@ -239,11 +239,11 @@ bool hasStateDigit(const ui::ListRow& row) {
 void extendChosenChannels(app::App& app) {
     ChartState& state = sensors::chartState(app);
     const std::vector<ui::ListRow>& rows = control(app, "View07").rows;
-    ui::Control& drawing = chart(app);
+    std::vector<ui::ChartSeries>& drawn = chart(app).editSeries();
     ChartPoint point{timeLabel(app), {}};
     const std::vector<int> indices = chosenIndices(app);
     for (std::size_t i = 0; i < kSeriesCount; ++i) {
-        ui::ChartSeries& series = drawing.series[i];
+        ui::ChartSeries& series = drawn[i];
         if (i >= indices.size() || indices[i] < 0 || static_cast<std::size_t>(indices[i]) >= rows.size()) {
             series.points.push_back({});
             continue;
@@ -256,10 +256,9 @@ void extendChosenChannels(app::App& app) {
                                                     ChartState::kPointCapacity);
     while (state.points.size() > limit) {
         state.points.erase(state.points.begin());
-        for (ui::ChartSeries& series : drawing.series)
+        for (ui::ChartSeries& series : drawn)
             if (!series.points.empty()) series.points.erase(series.points.begin());
     }
-    drawing.dirty = true;
 }
 
 std::optional<double> chartValue(const std::string& text, char numberStyle) {

@@ -49,7 +49,7 @@ ControlSpec field(const std::string& name, int left, int top, int width) {
 }
 
 void setText(app::App& app, const std::string& name, const std::string& text) {
-    app::setCaption(app.win.at(name), text);
+    app.win.at(name).setCaption(text);
 }
 
 UpdateSource sourceOf(app::App& app) {
@@ -65,7 +65,7 @@ bool panelShown(app::App& app) {
 }
 
 void hidePanel(app::App& app) {
-    app::setVisible(app.win.at(kPanel), false);
+    app.win.at(kPanel).setVisible(false);
 }
 
 // The listing is fetched once per run and kept in Drcx.
@@ -77,8 +77,7 @@ bool haveListing(app::App& app) {
     app.win.setBusy(false);
     if (!fetched.message.empty()) app.message(fetched.message);
     if (fetched.serverFailed) app::showProfileList(app);
-    listing.lines = std::move(fetched.lines);
-    listing.dirty = true;
+    listing.setLines(fetched.lines);
     return !listing.lines.empty();
 }
 
@@ -97,10 +96,9 @@ Comparison showComparison(app::App& app, const std::string& name, const PanelCap
     setText(app, "Edit047", comparison.publishedTime);
     setText(app, "Edit048", comparison.publishedSize);
     ui::Control& line = app.win.at("View08");
-    line.rows = {ui::ListRow{description}};
-    line.dirty = true;
+    line.setRows({ui::ListRow{description}});
     grey(app, {211, 221, 231, 241, 251});
-    app::setVisible(app.win.at(kPanel), true);
+    app.win.at(kPanel).setVisible(true);
     return comparison;
 }
 
@@ -127,7 +125,7 @@ void compareSensor(app::App& app, const std::string& command) {
     }
     const Comparison comparison = showComparison(app, name, kSensorCaptions, description);
     if (!comparison.upToDate() && !comparison.installedNewer())
-        app::setColour(app.win.at(app::barButtonName(251)), Colour::Maroon);
+        app.win.at(app::barButtonName(251)).setColour(Colour::Maroon);
     app::setBarButton(app, 211, caption::Back, "Return to Profile's Overview...", Colour::Maroon);
 }
 
