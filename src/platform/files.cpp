@@ -30,12 +30,17 @@ bool fileExistsIgnoringCase(const fs::path& dir, const std::string& name) {
     return findIgnoringCase(dir, name).has_value();
 }
 
+bool fileExists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
 bool wipeFile(const fs::path& path) {
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec))) return true;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return true;
     { std::ofstream truncate(path, std::ios::binary | std::ios::trunc); }
     fs::remove(path, ec);
-    return !fs::exists(fs::symlink_status(path, ec));
+    return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
 }
 
 bool writeLineFile(const fs::path& path, const std::string& line) {

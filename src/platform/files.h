@@ -18,6 +18,10 @@ fs::path resolveIgnoringCase(const fs::path& dir, const std::string& name);
 
 bool fileExistsIgnoringCase(const fs::path& dir, const std::string& name);
 
+// True when something exists at the path. A path that cannot be checked (a name too long,
+// a folder that cannot be read) counts as missing, so user text never throws here.
+bool fileExists(const fs::path& path);
+
 // Truncates the file to zero length, then deletes it. True when it is gone or never existed.
 bool wipeFile(const fs::path& path);
 

@@ -264,7 +264,7 @@ bool answerTakenOver(app::App& app) {
 void readAnswer(app::App& app) {
     const std::filesystem::path trace = app.ctx.inCurrentDir(profiles::accessTraceName(app));
     app.ctx.traceFile = trace;
-    const bool traced = std::filesystem::exists(trace);
+    const bool traced = platform::fileExists(trace);
     app::setBarButton(app, 251, caption::Trace, "View the assigned Trace-File",
                       traced ? Colour::Maroon : Colour::Gray);
     app.win.setBusy(false);
@@ -329,7 +329,7 @@ void openRequestedViews(app::App& app) {
 }
 
 void showAnswer(app::App& app, const SensorCall& call) {
-    if (!std::filesystem::exists(call.output)) {
+    if (!platform::fileExists(call.output)) {
         app.win.setBusy(false);
         app.message("No Resulting available...");
         return;
@@ -359,7 +359,7 @@ void execSelected(app::App& app) {
     if (fetchHtml(app)) return;
     if (!useChosenProfile(app) || !accessLibraryUsable(app) || !writeRunProfile(app)) return;
     const std::string program = programName(app);
-    if (!app.ctx.demoActive && !std::filesystem::exists(platform::findProgram(app.ctx.baseDir, program))) {
+    if (!app.ctx.demoActive && !platform::fileExists(platform::findProgram(app.ctx.baseDir, program))) {
         app.message("File \"" + program + "\" is missing !");
         return;
     }

@@ -161,7 +161,7 @@ void ping(app::App& app) {
     hideAll(app, {"View04", "MessagePane", "Panel034", "Panel036", "Panel040"});
     std::string verdict = "Ping failed......";
     int picture = ui::img::RunFailed;
-    if (std::filesystem::exists(output)) {
+    if (platform::fileExists(output)) {
         const auto lines = platform::readTextLines(output);
         if (!lines) {
             tidyUpAfterRun(app);

@@ -373,6 +373,29 @@ TEST(Editor, AnAliasCannotLeadOutOfTheDirectory) {
     EXPECT_FALSE(dir.exists("PRD.P00"));
 }
 
+TEST(Editor, AnAliasTooLongForAFileNameIsReported) {
+    TempDir dir;
+    dir.writeLines("PRD.P00", kOldProfile);
+    const std::string before = dir.read("PRD.P00");
+    Headless program(dir.path(), {"/SapTarn"});
+    const std::string alias(260, 'A');
+    newProfile(*program.app);
+    ASSERT_TRUE(type(program, "Edit00", "sap01"));
+    ASSERT_TRUE(type(program, "Edit01", alias));
+    saveEditedProfile(*program.app, true);
+    EXPECT_EQ(messages(program),
+              (std::vector<std::string>{"message: Error at " + alias + ".P00 saving !",
+                                        "message: Creation of Profile " + alias + ".P00 failed..."}));
+
+    ASSERT_TRUE(show(program, "PRD.P00"));
+    ASSERT_TRUE(type(program, "Edit01", alias));
+    saveEditedProfile(*program.app, false);
+    EXPECT_EQ(messages(program),
+              (std::vector<std::string>{"message: Error at " + alias + ".P00 saving !",
+                                        "message: Saving of Profile " + alias + ".P00 failed..."}));
+    EXPECT_EQ(dir.read("PRD.P00"), before);
+}
+
 TEST(Editor, S7ProfileFromSpinsAndTsaps) {
     TempDir dir;
     Headless program(dir.path(), {"/SpsTarn"});
