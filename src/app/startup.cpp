@@ -169,6 +169,7 @@ void switchOffExtraChartSeries(App& app) {
 void startUp(App& app) {
     RunContext& ctx = app.ctx;
     app.settings = loadSettings(ctx.currentDir);
+    for (const std::string& refused : app.settings.refused) app.message(refused);
     ctx.baseDir = chooseBaseDir(ctx.currentDir);
     ctx.tileLocation = ctx.baseDir.string();
     ctx.systemWord = "SAP";
