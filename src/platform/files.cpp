@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -35,12 +37,30 @@ bool fileExists(const fs::path& path) {
     return fs::exists(path, ec);
 }
 
+namespace {
+// Empties the file itself, never what a link points to (symbolic or hard), and never waits on a
+// FIFO or device: the type is checked on the descriptor that was opened, so a swap after a check
+// cannot fool it.
+void truncateRegularFile(const fs::path& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1) (void)ftruncate(fd, 0);
+    close(fd);
+}
+
+bool entryPresent(const fs::path& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+}  // namespace
+
 bool wipeFile(const fs::path& path) {
+    if (!entryPresent(path)) return true;
+    truncateRegularFile(path);
     std::error_code ec;
-    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return true;
-    { std::ofstream truncate(path, std::ios::binary | std::ios::trunc); }
     fs::remove(path, ec);
-    return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
+    return !entryPresent(path);
 }
 
 bool writeLineFile(const fs::path& path, const std::string& line) {
