@@ -1,6 +1,7 @@
 #include "sensors/exec.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/app.h"
 #include "app/bars.h"
@@ -355,20 +356,29 @@ void showAnswer(app::App& app, const SensorCall& call) {
     openRequestedViews(app);
 }
 
-void execSelected(app::App& app) {
-    if (fetchHtml(app)) return;
-    if (!useChosenProfile(app) || !accessLibraryUsable(app) || !writeRunProfile(app)) return;
+// Writes the run profile and runs the sensor against it; the call when it answered.
+std::optional<SensorCall> runWithRunProfile(app::App& app) {
+    if (!writeRunProfile(app)) return std::nullopt;
     const std::string program = programName(app);
     if (!app.ctx.demoActive && !platform::fileExists(platform::findProgram(app.ctx.baseDir, program))) {
         app.message("File \"" + program + "\" is missing !");
-        return;
+        return std::nullopt;
     }
     const SensorCall call = buildCall(app, program);
     const bool answered = runSensor(app, call);
     disableNamingButtons(app);
+    if (!answered) return std::nullopt;
+    return call;
+}
+
+void execSelected(app::App& app) {
+    if (fetchHtml(app)) return;
+    if (!useChosenProfile(app) || !accessLibraryUsable(app)) return;
+    const std::optional<SensorCall> answered = runWithRunProfile(app);
+    // The run profile may hold the password in clear ("/NCo"): it goes however the run ended.
     if (!app.ctx.demoActive && !keepSwitch(app))
         platform::wipeFile(app.ctx.inCurrentDir(profiles::kWorkingProfile));
-    if (answered) showAnswer(app, call);
+    if (answered) showAnswer(app, *answered);
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST(Exec, ProgramThatCannotStartIsReported) {
     EXPECT_FALSE(dir.exists("Quandrel.Wxx"));
 }
 
-TEST(Exec, MissingProgramIsNamed) {
+TEST(Exec, MissingProgramIsNamedAndTheRunProfileWiped) {
     TempDir dir;
     installProbe(dir, "SAP CpuUsage.Exe");
     Headless program(dir.path(), kRfcSwitches, wallClock());
@@ -182,6 +182,7 @@ TEST(Exec, MissingProgramIsNamed) {
     ASSERT_TRUE(clickExec(program));
     EXPECT_EQ(program.shown(), Lines{"message: File \"SAP MyUsage.Exe\" is missing !"});
     EXPECT_TRUE(probeLog(dir).empty());
+    EXPECT_FALSE(dir.exists("Quandrel.Prf"));  // it holds the password: never left behind
 }
 
 TEST(Exec, ErrorAnswerShowsItsTextInRed) {
