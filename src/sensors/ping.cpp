@@ -148,7 +148,7 @@ void ping(app::App& app) {
     prepareScreen(app);
     const bool sap = profiles::profileFamily(app.ctx) == profiles::ProfileFamily::Sap;
     const std::string target = trim(profiles::expandPlaceholders(
-        app, pingTarget(profiles::fieldText(app, "Edit06"), profiles::fieldText(app, "Edit00"), sap)));
+        app, pingTarget(profiles::profileFromEditor(app).router, profiles::fieldText(app, "Edit00"), sap)));
     ui::Control& pane = control(app, "MessagePane");
     pane.lines.clear();
     pane.dirty = true;
