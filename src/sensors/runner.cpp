@@ -65,6 +65,7 @@ void labelProcessingPanel(app::App& app) {
 // SapControl row.
 void offerProfileChoice(app::App& app, const SensorCall& call) {
     if (call.commandRow == "SAP Sap" + profiles::profileState(app).accessKind) return;
+    fillProfileDropDown(app);
     app::setVisible(app.win.at("Combo02"), true);
     app::setVisible(app.win.at("View06"), false);
 }

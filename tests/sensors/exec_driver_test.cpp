@@ -88,6 +88,21 @@ TEST(ExecDriver, SnmpObjectIdentifier) {
     EXPECT_EQ(arguments[1], "Mib=1.3.6.1.4.1.311.1.1.0");
 }
 
+TEST(ExecDriver, AfterARunTheDropDownListsTheProfilesAndRunsAgainstThePickedOne) {
+    TempDir dir;
+    dir.writeLines("PRD.P00", rfcProfile("Oracle"));
+    dir.writeLines("QAS.P10", {"Alias-Name.: QAS.P10", "Destination: QAS", "Hostname...: sap02",
+                               "Sysnr......: 10", "Cntrl/Rfcx.: X"});
+    installProbe(dir, "SAP CpuUsage.Exe");
+    const int row = sensorIndex(dir, {"/SapTarn", "/NoDll"}, 1, "SAP CpuUsage");
+    const std::string out =
+        runDriver(dir.path(), script("/SapTarn /NoDll", 1, row, "click 211\nitems Combo02\npick Combo02 1\nclick 211\n"));
+    EXPECT_TRUE(printed(out, "\n PRD.P00\n QAS.P10\n")) << out;
+    const Lines log = probeLog(dir);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "alias=PRD.P00"), 1) << out;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "alias=QAS.P10"), 1) << out;
+}
+
 TEST(ExecDriver, KeepLeavesProfileAndOutput) {
     TempDir dir;
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));

@@ -316,7 +316,6 @@ TEST(Exec, ProfileChosenInTheDropDownIsRunAgainst) {
     ASSERT_TRUE(clickExec(program));
     ASSERT_TRUE(program.control("Combo02").visible);
     EXPECT_EQ(program.control("Combo02").caption, " PRD.P00");
-    fillProfileDropDown(*program.app);
     const Lines& choices = program.control("Combo02").items;
     const auto qas = std::find(choices.begin(), choices.end(), " QAS.P10");
     ASSERT_NE(qas, choices.end());
