@@ -386,7 +386,7 @@ std::vector<std::string> keptLines(const std::vector<std::string>& oldLines, boo
 
 std::string snmpFileName(const std::string& name) {
     std::string adjusted = name;
-    const auto dot = adjusted.find('.');
+    const auto dot = adjusted.rfind('.');  // the extension: "sw1.lan.N01" keeps its name
     if (dot != std::string::npos && dot + 1 < adjusted.size()) adjusted[dot + 1] = 'N';
     return adjusted;
 }

@@ -38,7 +38,7 @@ void readProfileLines(const std::vector<std::string>& lines, const app::Scramble
 // The old lines a rewrite keeps, in their order: "# " lines, and "* " lines when asked.
 std::vector<std::string> keptLines(const std::vector<std::string>& oldLines, bool keepStarLines);
 
-// SNMP profiles always carry "N" after the first dot of their name.
+// SNMP profiles always carry "N" as the first letter of their extension.
 std::string snmpFileName(const std::string& name);
 
 // Text up to the first line break.

@@ -431,6 +431,16 @@ TEST(Editor, S7ProfileFromSpinsAndTsaps) {
     EXPECT_EQ(caption(program, "Edit05"), "12");
 }
 
+TEST(Editor, AListedSnmpProfileWithDotsInItsNameOpens) {
+    TempDir dir;
+    dir.writeLines("sw1.lan.N01", {"Hostname...: switch1", "Sysnr......: 01", "Device.....: Unix"});
+    Headless program(dir.path(), {"/SnmpTarn"});
+    ASSERT_TRUE(show(program, "sw1.lan.N01"));
+    EXPECT_EQ(messages(program), std::vector<std::string>{});
+    EXPECT_EQ(caption(program, "Edit00"), "switch1");
+    EXPECT_EQ(profiles::profileState(*program.app).record.fileName, "sw1.lan.N01");
+}
+
 TEST(Editor, SnmpProfileNamesAndMibCompanion) {
     TempDir dir;
     dir.writeLines("SW1.N05",

@@ -304,6 +304,9 @@ TEST(ProfileFile, KeptLinesAndNames) {
     EXPECT_EQ(keptLines(old, true), (std::vector<std::string>{"# Mon1: A", "* Symbol 1", "# Mon2: B"}));
     EXPECT_EQ(snmpFileName("X.P05"), "X.N05");
     EXPECT_EQ(snmpFileName("X"), "X");
+    EXPECT_EQ(snmpFileName("sw1.lan.N01"), "sw1.lan.N01");
+    EXPECT_EQ(snmpFileName("sw1.lan.P01"), "sw1.lan.N01");
+    EXPECT_EQ(snmpFileName("X."), "X.");
     EXPECT_EQ(firstLine("A.P00\nProduction"), "A.P00");
     EXPECT_EQ(fileModeWord("SnmDemo"), "SnmpDemo");
     EXPECT_EQ(fileModeWord("SapQuan"), "SapQuan");
