@@ -120,7 +120,7 @@ void addSnmpBody(std::vector<std::string>& lines, const ServerProfile& p, const 
     lines.push_back("IP-Addr....: " + p.host);
     lines.push_back("Hostname...: " + p.host);
     lines.push_back("Alias......: " + p.alias);
-    lines.push_back("Sysnr......: " + p.instance);
+    lines.push_back("Sysnr......: " + padLeft(p.instance, 2, '0'));
     lines.push_back("User.......: " + p.user);
     addPasswordLine(lines, "Password...: ", p.password, scrambler, p, context);
     lines.push_back("Device.....: " + p.deviceKind);

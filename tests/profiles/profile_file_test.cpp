@@ -180,6 +180,13 @@ TEST(ProfileFile, S7AndSnmpBodies) {
         (std::vector<std::string>{"IP-Addr....: 10.0.0.7", "Hostname...: 10.0.0.7", "Alias......: PLC1",
                                   "Sysnr......: 00", "User.......: ", "Device.....: Windows",
                                   "Object.....: ", "Community..: public", "Header.....: ", "Description: "}));
+
+    p.instance = "5";
+    const auto padded = profileLines(p, context, scrambler());
+    EXPECT_EQ(std::count(padded.begin(), padded.end(), "Sysnr......: 05"), 1);
+    ServerProfile snmpRead;
+    readProfileLines(padded, scrambler(), snmpRead);
+    EXPECT_EQ(snmpRead.instance, "05");
 }
 
 TEST(ProfileFile, PrtgServerProfileAndHttpsSwitch) {
