@@ -92,6 +92,8 @@ void setSpinRange(app::App& app, const std::string& name, int maximum) {
     spin.maximum = maximum;
 }
 
+}  // namespace
+
 void setComboText(app::App& app, const std::string& name, const std::string& text) {
     ui::Control& combo = app.win.at(name);
     const auto it = std::find(combo.items.begin(), combo.items.end(), text);
@@ -99,6 +101,8 @@ void setComboText(app::App& app, const std::string& name, const std::string& tex
     app::setCaption(combo, text);
     combo.dirty = true;
 }
+
+namespace {
 
 void setSpinValue(app::App& app, const std::string& name, const std::string& digits) {
     ui::Control& spin = app.win.at(name);

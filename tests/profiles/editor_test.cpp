@@ -419,6 +419,8 @@ TEST(Editor, S7ProfileFromSpinsAndTsaps) {
     const auto lines = dir.lines("PLC1.S00.02");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "SPS-ConTyp.: OP"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "SPS-Type...: S7 - 300"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "SPS-Local..: 00.00"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "SPS-Remote.: 00.00"), 1);
 
     ASSERT_TRUE(app.win.pickItem("Combo03", 5));  // "LOGO!"
     EXPECT_EQ(caption(program, "Label3431"), "Local / Rem / Lang...");
@@ -429,6 +431,22 @@ TEST(Editor, S7ProfileFromSpinsAndTsaps) {
     EXPECT_EQ(caption(program, "Edit97"), "12.");  // digits and dots only
     EXPECT_EQ(caption(program, "Edit04"), "03");
     EXPECT_EQ(caption(program, "Edit05"), "12");
+}
+
+TEST(Editor, ANewSnmpProfileIsForAWindowsDevice) {
+    TempDir dir;
+    dir.writeLines("SW1.N05", {"Hostname...: switch1", "Sysnr......: 05", "Device.....: Unix"});
+    Headless program(dir.path(), {"/SnmpTarn"});
+    app::App& app = *program.app;
+    ASSERT_TRUE(show(program, "SW1.N05"));
+    ASSERT_EQ(caption(program, "Combo51"), "Unix");
+    newProfile(app);
+    EXPECT_EQ(caption(program, "Combo51"), "Windows");
+    ASSERT_TRUE(type(program, "Edit00", "10.0.0.9"));
+    ASSERT_TRUE(type(program, "Edit01", "SW2"));
+    saveEditedProfile(app, true);
+    const auto lines = dir.lines("SW2.N00");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Device.....: Windows"), 1);
 }
 
 TEST(Editor, AListedSnmpProfileWithDotsInItsNameOpens) {
