@@ -158,7 +158,7 @@ void placeCommandListPlaceholder(App& app) {
 }
 
 void switchOffExtraChartSeries(App& app) {
-    if (ui::Control* chart = app.win.find("Chart1")) {
+    if (ui::Control* chart = app.win.find("Chart01")) {
         for (std::size_t i = 1; i < chart->series.size() && i < 4; ++i) chart->series[i].active = false;
         chart->dirty = true;
     }

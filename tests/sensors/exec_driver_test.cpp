@@ -103,6 +103,18 @@ TEST(ExecDriver, AfterARunTheDropDownListsTheProfilesAndRunsAgainstThePickedOne)
     EXPECT_EQ(std::count(log.begin(), log.end(), "alias=QAS.P10"), 1) << out;
 }
 
+TEST(ExecDriver, TheChartIsNamedChart01) {
+    TempDir dir;
+    dir.writeLines("PRD.P00", rfcProfile("Oracle"));
+    installProbe(dir, "SAP CpuUsage.Exe");
+    const int row = sensorIndex(dir, {"/SapTarn", "/NoDll"}, 1, "SAP CpuUsage");
+    const std::string out = runDriver(dir.path(), script("/SapTarn /NoDll", 1, row,
+                                                         "click 211\nclick 231\nchart Chart01\nget Chart1\n"));
+    EXPECT_TRUE(printed(out, "series\t")) << out;
+    EXPECT_TRUE(printed(out, "\tChn.01\t1\t")) << out;
+    EXPECT_TRUE(printed(out, "error: no control Chart1")) << out;
+}
+
 TEST(ExecDriver, KeepLeavesProfileAndOutput) {
     TempDir dir;
     dir.writeLines("PRD.P00", rfcProfile("Oracle"));
