@@ -1,6 +1,10 @@
 // Sensor runs through the script driver, run as a real process, with the probe sensor program.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "platform/text.h"
+
 #include "run_support.h"
 
 namespace q::sensors::test {
@@ -113,6 +117,32 @@ TEST(ExecDriver, TheChartIsNamedChart01) {
     EXPECT_TRUE(printed(out, "series\t")) << out;
     EXPECT_TRUE(printed(out, "\tChn.01\t1\t")) << out;
     EXPECT_TRUE(printed(out, "error: no control Chart1")) << out;
+}
+
+// Running, sleeping or waiting; not when it is gone or only a zombie left for its parent to reap.
+bool processAlive(const std::string& pid) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string number, name, state;
+    return stat >> number >> name >> state && state != "Z" && state != "X";
+}
+
+TEST(ExecDriver, TheExitPictureStopsASensorThatNeverEndsAndItsChildren) {
+    TempDir dir;
+    dir.writeLines("PRD.P00", rfcProfile("Oracle"));
+    installProbe(dir, "SAP CpuUsage.Exe");
+    const int row = sensorIndex(dir, {"/SapTarn", "/NoDll"}, 1, "SAP CpuUsage");
+    // The sensor starts a child of its own and waits for it far longer than any test runs.
+    dir.write("SAP CpuUsage.Exe", "#!/bin/sh\nsleep 600 &\necho $! > Sleeper.Pid\nwait\n");
+    std::filesystem::permissions(dir / "SAP CpuUsage.Exe", std::filesystem::perms::owner_all);
+    const std::string out = runDriver(
+        dir.path(), script("/SapTarn /NoDll", 1, row, "after 500 click MenuPic5\nclick 211\nget Form\n"));
+    EXPECT_TRUE(out.ends_with("closed\n")) << out;
+    EXPECT_FALSE(printed(out, "Form kind=")) << out;  // nothing after the click that started the run
+    const std::string sleeper = platform::trim(dir.read("Sleeper.Pid"));
+    ASSERT_FALSE(sleeper.empty());
+    EXPECT_FALSE(processAlive(sleeper)) << sleeper;
+    EXPECT_FALSE(dir.exists("Quandrel.Prf"));
+    EXPECT_FALSE(dir.exists("Quandrel.Wxx"));
 }
 
 TEST(ExecDriver, KeepLeavesProfileAndOutput) {
