@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     std::printf("read bytes      %.3f s\n", bestBytes);
     std::printf("LoadCatalogue   %.3f s\n", bestCatalogue);
     std::printf("ratio           %.2f (goal <= 2.0)\n", bestCatalogue / bestBytes);
-    const bool runsShown = benchSensorRuns(200);
+    const bool runsShown = benchSensorRuns(200) && benchLargeAnswerMemory();
     const bool answersRead = benchAnswerForms(200);
     return listed == static_cast<std::size_t>(count) && runsShown && answersRead ? 0 : 1;
 }

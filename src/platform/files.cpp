@@ -88,6 +88,18 @@ std::optional<std::string> readBytes(const fs::path& path) {
     return buffer.str();
 }
 
+std::optional<FileHead> readHead(const fs::path& path, std::size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    FileHead head;
+    head.bytes.resize(limit);
+    in.read(head.bytes.data(), static_cast<std::streamsize>(limit));
+    if (in.bad()) return std::nullopt;
+    head.bytes.resize(static_cast<std::size_t>(in.gcount()));
+    head.more = in.peek() != std::ifstream::traits_type::eof();
+    return head;
+}
+
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) return std::nullopt;

@@ -35,6 +35,14 @@ bool folderExists(const fs::path& path);
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path);
 std::optional<std::string> readBytes(const fs::path& path);
 
+// At most the first `limit` bytes of a file, and whether more follow: a file of any size is read
+// only as far as it is needed. Nothing when unreadable.
+struct FileHead {
+    std::string bytes;
+    bool more = false;
+};
+std::optional<FileHead> readHead(const fs::path& path, std::size_t limit);
+
 // Joins lines with CR LF (every line ends with CR LF).
 std::string joinCrLf(const std::vector<std::string>& lines);
 
