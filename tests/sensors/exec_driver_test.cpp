@@ -101,7 +101,7 @@ TEST(ExecDriver, AfterARunTheDropDownListsTheProfilesAndRunsAgainstThePickedOne)
     const int row = sensorIndex(dir, {"/SapTarn", "/NoDll"}, 1, "SAP CpuUsage");
     const std::string out =
         runDriver(dir.path(), script("/SapTarn /NoDll", 1, row, "click 211\nitems Combo02\npick Combo02 1\nclick 211\n"));
-    EXPECT_TRUE(printed(out, "\n PRD.P00\n QAS.P10\n")) << out;
+    EXPECT_TRUE(out.starts_with(" PRD.P00\n QAS.P10\n")) << out;
     const Lines log = probeLog(dir);
     EXPECT_EQ(std::count(log.begin(), log.end(), "alias=PRD.P00"), 1) << out;
     EXPECT_EQ(std::count(log.begin(), log.end(), "alias=QAS.P10"), 1) << out;
@@ -114,8 +114,7 @@ TEST(ExecDriver, TheChartIsNamedChart01) {
     const int row = sensorIndex(dir, {"/SapTarn", "/NoDll"}, 1, "SAP CpuUsage");
     const std::string out = runDriver(dir.path(), script("/SapTarn /NoDll", 1, row,
                                                          "click 211\nclick 231\nchart Chart01\nget Chart1\n"));
-    EXPECT_TRUE(printed(out, "series\t")) << out;
-    EXPECT_TRUE(printed(out, "\tChn.01\t1\t")) << out;
+    EXPECT_TRUE(out.starts_with("title\tProbe (#)\nseries\t\tbars\n\tProbe\t1\tlime\n")) << out;
     EXPECT_TRUE(printed(out, "error: no control Chart1")) << out;
 }
 
