@@ -1,7 +1,9 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,17 +105,30 @@ std::optional<int> stopGroup(pid_t pid, std::string& error) {
     return endedStatus(pid, 0, error);
 }
 
+// Sleeps until the child ends or the poll interval has passed, whichever comes first, so that
+// a short run is not held up by the interval.
+void pauseWhileRunning(int childFd) {
+    if (childFd < 0) return std::this_thread::sleep_for(kPollInterval);
+    pollfd watch{childFd, POLLIN, 0};
+    poll(&watch, 1, static_cast<int>(kPollInterval.count()));
+}
+
 std::optional<int> waitForChild(pid_t pid, const WhileWaiting& whileWaiting, RunResult& result) {
     if (!whileWaiting) return endedStatus(pid, 0, result.error);
+    const int childFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    std::optional<int> status;
     for (;;) {
-        if (auto status = endedStatus(pid, WNOHANG, result.error)) return status;
-        if (!result.error.empty()) return std::nullopt;
+        status = endedStatus(pid, WNOHANG, result.error);
+        if (status || !result.error.empty()) break;
         if (!whileWaiting()) {
             result.stopped = true;
-            return stopGroup(pid, result.error);
+            status = stopGroup(pid, result.error);
+            break;
         }
-        std::this_thread::sleep_for(kPollInterval);
+        pauseWhileRunning(childFd);
     }
+    if (childFd >= 0) close(childFd);
+    return status;
 }
 
 }  // namespace
