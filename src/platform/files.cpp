@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -18,10 +19,19 @@ std::optional<fs::path> findIgnoringCase(const fs::path& dir, const std::string&
     std::error_code ec;
     const fs::path exact = dir / name;
     if (fs::exists(exact, ec)) return exact;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (equalsIgnoringCase(it->path().filename().string(), name)) return it->path();
+    // Plain readdir: only the entry that matches becomes a path, which keeps the search of a
+    // directory of thousands of profiles cheap.
+    DIR* folder = opendir(dir.empty() ? "." : dir.c_str());
+    if (!folder) return std::nullopt;
+    std::optional<fs::path> found;
+    while (const dirent* entry = readdir(folder)) {
+        if (equalsIgnoringCase(entry->d_name, name)) {
+            found = dir / entry->d_name;
+            break;
+        }
     }
-    return std::nullopt;
+    closedir(folder);
+    return found;
 }
 
 fs::path resolveIgnoringCase(const fs::path& dir, const std::string& name) {
