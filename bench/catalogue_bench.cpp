@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     std::printf("read bytes      %.3f s\n", bestBytes);
     std::printf("LoadCatalogue   %.3f s\n", bestCatalogue);
     std::printf("ratio           %.2f (goal <= 2.0)\n", bestCatalogue / bestBytes);
-    bool runsShown = benchSensorRuns(200);
+    bool runsShown = benchSensorRuns(200) && benchLargeAnswerMemory();
 #ifdef QUANDREL_SNMP_BENCH
     runsShown = benchSnmpPrograms(rounds) && runsShown;
 #endif

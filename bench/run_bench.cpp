@@ -3,8 +3,12 @@
 // alone, alternated so that both see the same machine load; and reading a 1000-line PRTG answer.
 #include "run_bench.h"
 
-#include <memory>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
 
 #include <algorithm>
 #include <chrono>
@@ -73,16 +77,48 @@ std::vector<std::string> thousandLineAnswer() {
     return lines;
 }
 
-}  // namespace
-
-bool benchSensorRuns(int runs) {
-    const fs::path dir = fs::temp_directory_path() / ("quandrel_runs_" + std::to_string(getpid()));
+fs::path benchDirectory(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / (name + "_" + std::to_string(getpid()));
     fs::create_directories(dir);
     platform::writeTextLines(dir / "PRD.P00", {"File-Type..: SapTarn-Profile", "Alias-Name.: PRD.P00",
                                                "Destination: PRD", "Client.....: 100", "User.......: basis",
                                                "Hostname...: sap01", "Sysnr......: 00", "Cntrl/Rfcx.: X"});
+    fs::copy_file(QUANDREL_BENCH_SENSOR, dir / "SAP CpuUsage.Exe");
+    return dir;
+}
+
+// Exec against a sensor that prints `extraBytes` beyond its answer, in a child process of its own,
+// so that its peak resident memory (ru_maxrss, in KB) is the run's alone. Negative: the run failed.
+long peakKilobytesOfRun(long long extraBytes) {
+    const fs::path dir = benchDirectory("quandrel_memory");
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("QUANDREL_BENCH_BYTES", std::to_string(extraBytes).c_str(), 1);
+        Program program(dir);
+        const bool shown = selectCpuUsage(program.app) && program.app.win.click("Label211") &&
+                           program.app.win.at("View07").rows.size() == 1;
+        std::_Exit(shown ? 0 : 1);
+    }
+    int status = 0;
+    rusage usage{};
+    const bool ended = child > 0 && wait4(child, &status, 0, &usage) == child;
+    fs::remove_all(dir);
+    return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
+}
+
+}  // namespace
+
+bool benchLargeAnswerMemory() {
+    const long small = peakKilobytesOfRun(0);
+    const long large = peakKilobytesOfRun(400LL * 1000 * 1000);
+    std::printf("Exec peak RSS   %.1f MB for a short answer, %.1f MB for a 400 MB answer (goal < 50 MB)\n",
+                static_cast<double>(small) / 1024, static_cast<double>(large) / 1024);
+    return small > 0 && large > 0;
+}
+
+bool benchSensorRuns(int runs) {
+    const fs::path dir = benchDirectory("quandrel_runs");
     const fs::path sensor = dir / "SAP CpuUsage.Exe";
-    fs::copy_file(QUANDREL_BENCH_SENSOR, sensor);
 
     Program program(dir);
     app::App& app = program.app;

@@ -213,7 +213,7 @@ void addCommandScreen(std::vector<ControlSpec>& form) {
          {"Panel034", "Panel041", "Panel042", "Panel043", "Panel044", "Panel046", "Panel91"})
         form.push_back(workPanel(name, "Panel02"));
     // The result chart fills its panel; showing the panel shows the chart.
-    form.push_back(formControl("Chart1", Kind::Chart, "Panel044", 0, 0, kContentWidth, kWorkHeight));
+    form.push_back(formControl("Chart01", Kind::Chart, "Panel044", 0, 0, kContentWidth, kWorkHeight));
     form.push_back(
         hidden(formControl("Panel045", Kind::Panel, "Panel02", kContentLeft, 4, kContentWidth, 60)));
     form.push_back(picture("Paint02", "Panel045", 6, 18, 24, img::MonitorSet));

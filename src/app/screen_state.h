@@ -14,6 +14,9 @@ struct ScreenState {
     std::map<std::string, ui::Colour> hoverBlack;
     // The diagnostic colour mode word of developer machines ("On" or "Off").
     std::string traceMode = "Off";
+    // A run waits for its program: the Exit picture then asks the run to stop its program first.
+    bool runWaiting = false;
+    bool stopRequested = false;
 };
 
 }  // namespace q::app

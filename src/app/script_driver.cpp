@@ -1,5 +1,6 @@
 #include "app/script_driver.h"
 
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -94,7 +95,35 @@ void ScriptDriver::start(const std::vector<std::string>& arguments) {
     app_ = std::make_unique<App>(Services{dialogs_, clipboard_, clock_, processes_, http_}, arguments, dir_,
                                  subsystems_);
     wireWindow(*app_, subsystems_);
+    // An abort ends the process at once: what was printed goes out first, "closed" with it when
+    // the window closed on the way.
+    app_->svc.endProcess = [this] {
+        if (app_->win.closed() && !closedPrinted_) print("closed");
+        out_.flush();
+        std::_Exit(0);
+    };
     startUp(*app_);
+}
+
+void ScriptDriver::scheduleClick(std::chrono::milliseconds delay, const std::string& name) {
+    scheduled_ = ScheduledClick{delay, name, std::nullopt};
+    app_->win.setRepaintHook([this] { duringLongWait(); });
+}
+
+// Long work repaints the window again and again while busy: the scheduled click counts its
+// delay from the first of these repaints.
+void ScriptDriver::duringLongWait() {
+    if (!scheduled_) return;
+    if (!app_->win.busy()) {
+        scheduled_->waitStarted.reset();
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!scheduled_->waitStarted) scheduled_->waitStarted = now;
+    if (now - *scheduled_->waitStarted < scheduled_->delay) return;
+    const std::string name = scheduled_->name;
+    scheduled_.reset();
+    if (!app_->win.click(name)) error("no control " + name);
 }
 
 bool ScriptDriver::execute(const std::string& rawLine) {
@@ -123,6 +152,12 @@ bool ScriptDriver::execute(const std::string& rawLine) {
         return true;
     } else if (command == "click") {
         if (!app_->win.click(controlName(arg(1)))) error("no control " + arg(1));
+    } else if (command == "after") {
+        int delay = 0;
+        if (!number(1, delay) || delay < 0 || arg(2) != "click" || words.size() != 4)
+            error("usage: after MS click NAME");
+        else
+            scheduleClick(std::chrono::milliseconds(delay), controlName(arg(3)));
     } else if (command == "dblclick") {
         int row = 0;
         if (words.size() > 2 && !number(2, row)) error("bad row " + arg(2));

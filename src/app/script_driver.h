@@ -1,9 +1,11 @@
 #pragma once
 // Runs the program headless from a script: one command per line, acting on the window model
 // as a user would and printing what the window shows.
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,15 @@ private:
     void printLines(const std::string& name);
     void printTree(const std::string& name);
     void printChart(const std::string& name);
+    // `after MS click NAME`: a click MS milliseconds into the next long wait (a running sensor).
+    void scheduleClick(std::chrono::milliseconds delay, const std::string& name);
+    void duringLongWait();
+
+    struct ScheduledClick {
+        std::chrono::milliseconds delay;
+        std::string name;
+        std::optional<std::chrono::steady_clock::time_point> waitStarted;
+    };
 
     std::filesystem::path dir_;
     std::ostream& out_;
@@ -60,6 +71,7 @@ private:
     Subsystems subsystems_;
     std::unique_ptr<App> app_;
     bool closedPrinted_ = false;
+    std::optional<ScheduledClick> scheduled_;
 };
 
 }  // namespace q::app

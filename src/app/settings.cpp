@@ -45,7 +45,23 @@ bool parseHex(const std::string& text, std::vector<unsigned char>& bytes) {
     }
     return true;
 }
+void takeByteKey(Settings& settings, unsigned char key, const std::string& text) {
+    if (key == 0)
+        settings.refused.push_back("ByteKey=" + text + " refused: it would leave passwords in clear.");
+    else if (!keepsLinesWhole(key))
+        settings.refused.push_back("ByteKey=" + text + " refused: it scrambles characters into line breaks.");
+    else
+        settings.byteKey = key;
+}
 }  // namespace
+
+bool keepsLinesWhole(unsigned char byteKey) {
+    for (unsigned byte = 0x20; byte <= 0xFF; ++byte) {
+        const unsigned scrambled = byte ^ byteKey;
+        if (scrambled == '\r' || scrambled == '\n' || scrambled == 0) return false;
+    }
+    return true;
+}
 
 Settings loadSettings(const std::filesystem::path& dir) {
     Settings settings;
@@ -64,7 +80,7 @@ Settings loadSettings(const std::filesystem::path& dir) {
         else if (name == "ScrambleKey" && parseHex(value, bytes) && bytes.size() == 32)
             std::copy(bytes.begin(), bytes.end(), settings.scrambleKey.begin());
         else if (name == "ByteKey" && parseHex(value, bytes) && bytes.size() == 1)
-            settings.byteKey = bytes[0];
+            takeByteKey(settings, bytes[0], value);
         else if (name == "DeveloperDrive")
             settings.developerDrive = value;
     }

@@ -20,10 +20,13 @@ struct Settings {
     std::vector<std::string> developerPrefixes;
     std::vector<std::string> developerNames;
     std::array<unsigned char, 32> scrambleKey = defaultScrambleKey();
-    // With its high bit set, the byte key turns printable ASCII into neither CR, LF, NUL nor ";".
-    // The few Windows-1252 characters that would (0x9D, 0x97, 0x90, 0xA6) are unassigned or rare.
-    unsigned char byteKey = 0x9D;
+    // A key in 0x01..0x1F keeps every byte from 0x20 up at 0x20 or above, so no character a
+    // user can type scrambles into CR, LF or NUL. 0x1B pairs ";" with the blank: a password
+    // without blanks never scrambles into the ";" that separates the fields of mail lines.
+    unsigned char byteKey = 0x1B;
     std::filesystem::path developerDrive;
+    // Messages for settings that were refused (their defaults stay in force).
+    std::vector<std::string> refused;
 
     bool isDeveloperMachine(const std::string& computerName) const;
     bool isNamedDeveloperMachine(const std::string& computerName) const;
@@ -33,7 +36,11 @@ struct Settings {
     static std::array<unsigned char, 32> defaultScrambleKey();
 };
 
-// Reads the settings file of `dir`; missing file or keys keep the defaults, bad values are ignored.
+// True when no byte from 0x20 to 0xFF combined with the key gives CR, LF or NUL.
+bool keepsLinesWhole(unsigned char byteKey);
+
+// Reads the settings file of `dir`; missing file or keys keep the defaults, bad values are ignored;
+// a byte key that would break lines is refused with a message in `refused`.
 Settings loadSettings(const std::filesystem::path& dir);
 
 }  // namespace q::app

@@ -30,4 +30,10 @@ void shutDown(App& app) {
     }
 }
 
+void endAfterStoppedRun(App& app) {
+    app.screen.runWaiting = app.screen.stopRequested = false;
+    app.win.close();
+    app.svc.endProcess();
+}
+
 }  // namespace q::app

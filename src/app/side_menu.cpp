@@ -132,6 +132,10 @@ void makeSideMenuReady(App& app) {
 
 void abortWhileBusy(App& app) {
     app.message("Quandrel is stopping...");
+    if (app.screen.runWaiting) {
+        app.screen.stopRequested = true;  // the run stops its program and ends the program itself
+        return;
+    }
     app.svc.endProcess();
 }
 

@@ -156,7 +156,7 @@ void placeCommandListPlaceholder(App& app) {
 }
 
 void switchOffExtraChartSeries(App& app) {
-    if (ui::Control* chart = app.win.find("Chart1")) {
+    if (ui::Control* chart = app.win.find("Chart01")) {
         std::vector<ui::ChartSeries>& series = chart->editSeries();
         for (std::size_t i = 1; i < series.size() && i < 4; ++i) series[i].active = false;
     }
@@ -167,6 +167,7 @@ void switchOffExtraChartSeries(App& app) {
 void startUp(App& app) {
     RunContext& ctx = app.ctx;
     app.settings = loadSettings(ctx.currentDir);
+    for (const std::string& refused : app.settings.refused) app.message(refused);
     ctx.baseDir = chooseBaseDir(ctx.currentDir);
     ctx.tileLocation = ctx.baseDir.string();
     ctx.systemWord = "SAP";

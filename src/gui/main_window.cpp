@@ -52,8 +52,9 @@ int runApplication(int argc, char** argv) {
     platform::SystemProcesses processes;
     platform::CurlHttp http;
     std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::error_code ec;  // a current directory that is gone leaves names relative to it
     const auto owned = core::makeApp({dialogs, clipboard, clock, processes, http}, arguments,
-                                     std::filesystem::current_path());
+                                     std::filesystem::current_path(ec));
     app::App& program = *owned;
     WindowView view(program.win);
     dialogs.setOwner(view.mainWidget());

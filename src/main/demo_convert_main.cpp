@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path source = argv[1];
     const std::filesystem::path target = argv[2];
     const q::app::Settings settings = q::app::loadSettings(target);
+    for (const std::string& refused : settings.refused) std::cerr << "quandrel-demo-data: " << refused << "\n";
     const q::app::Scrambler scrambler(settings.scrambleKey, settings.byteKey);
     int status = 0;
     for (const char* name : {"SapDemo", "SpsDemo", "SnmpDemo"}) {

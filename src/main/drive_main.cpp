@@ -7,12 +7,13 @@
 #include "core/composition.h"
 
 int main(int argc, char** argv) {
-    std::filesystem::path dir = std::filesystem::current_path();
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::current_path(ec);
     const char* scriptPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--dir" && i + 1 < argc) {
-            dir = std::filesystem::absolute(argv[++i]);
+            dir = std::filesystem::absolute(argv[++i], ec);
         } else if (!scriptPath) {
             scriptPath = argv[i];
         } else {
@@ -20,8 +21,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
         std::cerr << "quandrel-drive: no directory " << dir << "\n";
         return 2;
     }
@@ -33,7 +33,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::filesystem::current_path(dir);
+    std::filesystem::current_path(dir, ec);
+    if (ec) {
+        std::cerr << "quandrel-drive: cannot enter " << dir << "\n";
+        return 2;
+    }
     q::app::ScriptDriver driver(dir, std::cout, q::core::subsystems());
     return driver.run(scriptPath ? static_cast<std::istream&>(script) : std::cin);
 }

@@ -1,5 +1,8 @@
 #include "platform/files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -16,10 +19,19 @@ std::optional<fs::path> findIgnoringCase(const fs::path& dir, const std::string&
     std::error_code ec;
     const fs::path exact = dir / name;
     if (fs::exists(exact, ec)) return exact;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (equalsIgnoringCase(it->path().filename().string(), name)) return it->path();
+    // Plain readdir: only the entry that matches becomes a path, which keeps the search of a
+    // directory of thousands of profiles cheap.
+    DIR* folder = opendir(dir.empty() ? "." : dir.c_str());
+    if (!folder) return std::nullopt;
+    std::optional<fs::path> found;
+    while (const dirent* entry = readdir(folder)) {
+        if (equalsIgnoringCase(entry->d_name, name)) {
+            found = dir / entry->d_name;
+            break;
+        }
     }
-    return std::nullopt;
+    closedir(folder);
+    return found;
 }
 
 fs::path resolveIgnoringCase(const fs::path& dir, const std::string& name) {
@@ -30,12 +42,35 @@ bool fileExistsIgnoringCase(const fs::path& dir, const std::string& name) {
     return findIgnoringCase(dir, name).has_value();
 }
 
-bool wipeFile(const fs::path& path) {
+bool fileExists(const fs::path& path) {
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec))) return true;
-    { std::ofstream truncate(path, std::ios::binary | std::ios::trunc); }
+    return fs::exists(path, ec);
+}
+
+namespace {
+// Empties the file itself, never what a link points to (symbolic or hard), and never waits on a
+// FIFO or device: the type is checked on the descriptor that was opened, so a swap after a check
+// cannot fool it.
+void truncateRegularFile(const fs::path& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1) (void)ftruncate(fd, 0);
+    close(fd);
+}
+
+bool entryPresent(const fs::path& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+}  // namespace
+
+bool wipeFile(const fs::path& path) {
+    if (!entryPresent(path)) return true;
+    truncateRegularFile(path);
+    std::error_code ec;
     fs::remove(path, ec);
-    return !fs::exists(fs::symlink_status(path, ec));
+    return !entryPresent(path);
 }
 
 bool writeLineFile(const fs::path& path, const std::string& line) {
@@ -61,6 +96,18 @@ std::optional<std::string> readBytes(const fs::path& path) {
     buffer << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return buffer.str();
+}
+
+std::optional<FileHead> readHead(const fs::path& path, std::size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    FileHead head;
+    head.bytes.resize(limit);
+    in.read(head.bytes.data(), static_cast<std::streamsize>(limit));
+    if (in.bad()) return std::nullopt;
+    head.bytes.resize(static_cast<std::size_t>(in.gcount()));
+    head.more = in.peek() != std::ifstream::traits_type::eof();
+    return head;
 }
 
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {

@@ -18,6 +18,10 @@ fs::path resolveIgnoringCase(const fs::path& dir, const std::string& name);
 
 bool fileExistsIgnoringCase(const fs::path& dir, const std::string& name);
 
+// True when something exists at the path. A path that cannot be checked (a name too long,
+// a folder that cannot be read) counts as missing, so user text never throws here.
+bool fileExists(const fs::path& path);
+
 // Truncates the file to zero length, then deletes it. True when it is gone or never existed.
 bool wipeFile(const fs::path& path);
 
@@ -30,6 +34,14 @@ bool folderExists(const fs::path& path);
 // Whole-file text read; lines split at LF with a trailing CR removed. Nothing when unreadable.
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path);
 std::optional<std::string> readBytes(const fs::path& path);
+
+// At most the first `limit` bytes of a file, and whether more follow: a file of any size is read
+// only as far as it is needed. Nothing when unreadable.
+struct FileHead {
+    std::string bytes;
+    bool more = false;
+};
+std::optional<FileHead> readHead(const fs::path& path, std::size_t limit);
 
 // Joins lines with CR LF (every line ends with CR LF).
 std::string joinCrLf(const std::vector<std::string>& lines);

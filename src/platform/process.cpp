@@ -1,14 +1,19 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -42,6 +47,9 @@ RunResult spawn(const std::filesystem::path& program, const std::vector<std::str
         return result;
     }
     SpawnSetup setup;
+    // A group of its own, so that stopping it reaches whatever it started in turn.
+    posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&setup.attributes, 0);
     if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&setup.actions, cwd.c_str());
     if (!outputFile.empty())
         posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, outputFile.c_str(),
@@ -65,23 +73,78 @@ RunResult spawn(const std::filesystem::path& program, const std::vector<std::str
     return result;
 }
 
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr auto kGracePeriod = std::chrono::seconds(2);
+
+// The child's status once it has ended; nothing while it runs or when it cannot be waited for.
+std::optional<int> endedStatus(pid_t pid, int flags, std::string& error) {
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, flags);
+        if (done == pid) return status;
+        if (done == 0) return std::nullopt;
+        if (errno != EINTR) {
+            error = std::strerror(errno);
+            return std::nullopt;
+        }
+    }
+}
+
+// Terminate, then kill after the grace period. The leader is reaped only after the last signal,
+// so the group id cannot have been handed to anybody else in between.
+std::optional<int> stopGroup(pid_t pid, std::string& error) {
+    kill(-pid, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + kGracePeriod;
+    while (std::chrono::steady_clock::now() < deadline) {
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+            break;
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    kill(-pid, SIGKILL);
+    return endedStatus(pid, 0, error);
+}
+
+// Sleeps until the child ends or the poll interval has passed, whichever comes first, so that
+// a short run is not held up by the interval.
+void pauseWhileRunning(int childFd) {
+    if (childFd < 0) return std::this_thread::sleep_for(kPollInterval);
+    pollfd watch{childFd, POLLIN, 0};
+    poll(&watch, 1, static_cast<int>(kPollInterval.count()));
+}
+
+std::optional<int> waitForChild(pid_t pid, const WhileWaiting& whileWaiting, RunResult& result) {
+    if (!whileWaiting) return endedStatus(pid, 0, result.error);
+    const int childFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    std::optional<int> status;
+    for (;;) {
+        status = endedStatus(pid, WNOHANG, result.error);
+        if (status || !result.error.empty()) break;
+        if (!whileWaiting()) {
+            result.stopped = true;
+            status = stopGroup(pid, result.error);
+            break;
+        }
+        pauseWhileRunning(childFd);
+    }
+    if (childFd >= 0) close(childFd);
+    return status;
+}
+
 }  // namespace
 
 RunResult SystemProcesses::runAndWait(const std::filesystem::path& program,
                                       const std::vector<std::string>& args, const std::filesystem::path& cwd,
                                       const std::filesystem::path& outputFile,
-                                      const std::filesystem::path& errorFile) {
+                                      const std::filesystem::path& errorFile,
+                                      const WhileWaiting& whileWaiting) {
     pid_t pid = 0;
     const auto started = std::chrono::steady_clock::now();
     RunResult result = spawn(program, args, cwd, outputFile, errorFile, pid);
     if (!result.started) return result;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            result.error = std::strerror(errno);
-            return result;
-        }
-    }
+    const std::optional<int> ended = waitForChild(pid, whileWaiting, result);
+    if (!ended) return result;
+    const int status = *ended;
     result.runTime =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     // A child that could not even change directory or open its output exits with 127.

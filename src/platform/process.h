@@ -2,6 +2,7 @@
 // Starting child programs. Arguments go to the program as they are: no shell ever parses them.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,19 +14,26 @@ struct RunResult {
     int signal = 0;        // non-zero when it was ended by a signal
     std::string error;     // why it could not be started
     std::chrono::milliseconds runTime{0};  // from the start to the end of the wait
+    bool stopped = false;  // ended because the caller asked to stop waiting
 
     bool endedNormally() const { return started && signal == 0; }
 };
+
+// Asked again and again while a program runs (the window keeps working in it); false stops the
+// program.
+using WhileWaiting = std::function<bool()>;
 
 class Processes {
   public:
     virtual ~Processes() = default;
     // Runs `program` with `args`, current directory `cwd`, standard output into `outputFile` and
     // standard error into `errorFile` (each created or truncated; empty path: inherited), and waits
-    // until it ends.
+    // until it ends. The program runs in a process group of its own: when `whileWaiting` answers
+    // false the whole group is asked to terminate and, after a grace period, killed.
     virtual RunResult runAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
                                  const std::filesystem::path& cwd, const std::filesystem::path& outputFile,
-                                 const std::filesystem::path& errorFile = {}) = 0;
+                                 const std::filesystem::path& errorFile = {},
+                                 const WhileWaiting& whileWaiting = {}) = 0;
     // Starts the program and returns at once.
     virtual RunResult startDetached(const std::filesystem::path& program,
                                     const std::vector<std::string>& args,
@@ -36,7 +44,8 @@ class SystemProcesses : public Processes {
   public:
     RunResult runAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
                          const std::filesystem::path& cwd, const std::filesystem::path& outputFile,
-                         const std::filesystem::path& errorFile = {}) override;
+                         const std::filesystem::path& errorFile = {},
+                         const WhileWaiting& whileWaiting = {}) override;
     RunResult startDetached(const std::filesystem::path& program, const std::vector<std::string>& args,
                             const std::filesystem::path& cwd) override;
 };

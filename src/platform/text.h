@@ -26,6 +26,20 @@ std::string zeroPadded(long value, std::size_t width = 2);
 // Splits at LF and drops a CR before it; a final line end adds no empty line.
 std::vector<std::string> splitLines(std::string_view bytes);
 
+// Hands each line to `action` as splitLines cuts it, without copying it.
+template <typename Action>
+void forEachLine(std::string_view bytes, Action&& action) {
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        action(line);
+        start = end + 1;
+    }
+}
+
 // Whole-number parse of the full text; false when it is not one.
 bool parseInt(std::string_view text, long& value);
 

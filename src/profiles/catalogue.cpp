@@ -1,5 +1,7 @@
 #include "profiles/catalogue.h"
 
+#include <dirent.h>
+
 #include "app/app.h"
 #include "app/bars.h"
 #include "app/screens.h"
@@ -76,7 +78,7 @@ void readListedProfile(app::App& app, const fs::path& path, const std::string& n
     record.fileName = name;
     // The scan found a plain file, so its bytes are read without asking the file system again.
     if (auto bytes = platform::readBytes(path))
-        readProfileLines(platform::splitLines(*bytes), app.scrambler(), record);
+        readProfileText(*bytes, app.scrambler(), record);
     else
         app.message("Error at " + name + " loading !");
 }
@@ -170,7 +172,7 @@ void rebuildCaption(const ui::Control& list, ui::ListRow& row) {
     row.caption = caption;
 }
 
-bool matchesPattern(const std::string& name, const std::string& pattern) {
+bool matchesPattern(std::string_view name, std::string_view pattern) {
     std::size_t n = 0, p = 0, starAt = std::string::npos, resumeAt = 0;
     const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     const auto same = [&](char a, char b) { return upper(a) == upper(b); };
@@ -195,11 +197,19 @@ bool matchesPattern(const std::string& name, const std::string& pattern) {
 std::vector<fs::path> scanProfileFiles(const fs::path& dir, ProfileFamily family) {
     std::vector<fs::path> found;
     const std::string pattern = patternOf(family);
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        if (matchesPattern(it->path().filename().string(), pattern)) found.push_back(it->path());
+    // Plain readdir: the name is matched before any path is made, and the entry's type comes with
+    // it (only links and file systems that do not tell need a look at the file itself).
+    DIR* folder = opendir(dir.empty() ? "." : dir.c_str());
+    if (!folder) return found;
+    while (const dirent* entry = readdir(folder)) {
+        if (!matchesPattern(entry->d_name, pattern)) continue;
+        fs::path path = dir / entry->d_name;
+        std::error_code ec;
+        const bool regular = entry->d_type == DT_REG ||
+                             ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) && fs::is_regular_file(path, ec));
+        if (regular) found.push_back(std::move(path));
     }
+    closedir(folder);
     return found;
 }
 

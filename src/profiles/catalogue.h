@@ -3,6 +3,7 @@
 // four display modes; selecting a row makes it the current profile.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "profiles/profile.h"
@@ -40,7 +41,7 @@ void selectProfile(app::App& app);
 std::vector<std::filesystem::path> scanProfileFiles(const std::filesystem::path& dir, ProfileFamily family);
 
 // Whether a file name fits a pattern of "*" and "?" (one character), without regard to case.
-bool matchesPattern(const std::string& name, const std::string& pattern);
+bool matchesPattern(std::string_view name, std::string_view pattern);
 
 // A row's caption: the file name, and in the large-symbol view a second line with the description.
 void rebuildCaption(const ui::Control& list, ui::ListRow& row);

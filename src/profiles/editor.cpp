@@ -28,6 +28,7 @@ namespace {
 constexpr const char* kRangeButtons[] = {"Radio01", "Radio02", "Radio03", "Radio04"};
 constexpr const char* kNamingButtons[] = {"Radio05", "Radio06", "Radio07", "Radio08"};
 constexpr const char* kSummaryLines[] = {"Label001", "Label002", "Label003", "Label004", "Label005"};
+constexpr const char* kNewDeviceKind = "Windows";
 
 ProfileFamily familyOf(app::App& app) {
     return profileFamily(app.ctx);
@@ -471,6 +472,14 @@ void newProfile(app::App& app) {
     const bool s7 = familyOf(app) == ProfileFamily::S7;
     setFieldText(app, "Edit04", s7 ? state.record.rack : "00");
     setFieldText(app, "Edit05", s7 ? state.record.slot : "000");
+    if (s7) {
+        setFieldText(app, "Edit96", state.record.localTsap);
+        setFieldText(app, "Edit97", state.record.remoteTsap);
+    }
+    if (familyOf(app) == ProfileFamily::Snmp) {
+        state.record.deviceKind = kNewDeviceKind;
+        setComboText(app, "Combo51", kNewDeviceKind);
+    }
     setFieldText(app, "Label091", "xxx");
     state.record.release = state.record.dbSystem = state.record.ipAddress = ".";
     setFieldText(app, "Edit93", "0");

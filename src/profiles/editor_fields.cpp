@@ -81,12 +81,16 @@ void setSpinRange(app::App& app, const std::string& name, int maximum) {
     spin.setRange(0, maximum);
 }
 
+}  // namespace
+
 void setComboText(app::App& app, const std::string& name, const std::string& text) {
     ui::Control& combo = app.win.at(name);
     const auto it = std::find(combo.items.begin(), combo.items.end(), text);
     combo.setItemIndex(it == combo.items.end() ? -1 : static_cast<int>(it - combo.items.begin()));
     combo.setCaption(text);
 }
+
+namespace {
 
 void setSpinValue(app::App& app, const std::string& name, const std::string& digits) {
     ui::Control& spin = app.win.at(name);

@@ -14,6 +14,8 @@ namespace q::profiles {
 
 const std::string& fieldText(app::App& app, const std::string& name);
 void setFieldText(app::App& app, const std::string& name, const std::string& text);
+// Shows the text in a combo and selects the item that equals it, if any.
+void setComboText(app::App& app, const std::string& name, const std::string& text);
 bool isChecked(app::App& app, const std::string& name);
 void setChecked(app::App& app, const std::string& name, bool checked);
 void setEnabled(app::App& app, const std::string& name, bool enabled);

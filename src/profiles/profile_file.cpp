@@ -120,7 +120,7 @@ void addSnmpBody(std::vector<std::string>& lines, const ServerProfile& p, const 
     lines.push_back("IP-Addr....: " + p.host);
     lines.push_back("Hostname...: " + p.host);
     lines.push_back("Alias......: " + p.alias);
-    lines.push_back("Sysnr......: " + p.instance);
+    lines.push_back("Sysnr......: " + padLeft(p.instance, 2, '0'));
     lines.push_back("User.......: " + p.user);
     addPasswordLine(lines, "Password...: ", p.password, scrambler, p, context);
     lines.push_back("Device.....: " + p.deviceKind);
@@ -309,6 +309,7 @@ void readLine(std::string_view line, const ReadTools& tools, ServerProfile& prof
         it->second(profile, line, tools);
         return;
     }
+    if (!startsWith(line, "* ")) return;  // every key of the PRTG server format starts so
     const auto& prtgReaders = prtgLineReaders();
     if (auto it = prtgReaders.find(line.substr(0, kPrtgKeyWidth)); it != prtgReaders.end())
         it->second(profile, line, tools);
@@ -367,14 +368,28 @@ void clearBeforeRead(ServerProfile& p, ProfileFamily family) {
     if (family == ProfileFamily::S7) p.connection = ConnectionType::Pg;
 }
 
-void readProfileLines(const std::vector<std::string>& lines, const app::Scrambler& scrambler, ServerProfile& p) {
+namespace {
+// Reads every line `forEachLine` hands over, between the resets and the conclusions of a read.
+template <typename ForEachLine>
+void readProfile(ServerProfile& p, const app::Scrambler& scrambler, ForEachLine forEachLine) {
     p.abapFlag = p.icmFlag = p.abapLinePresent = false;
     for (std::string* field :
          {&p.user, &p.password, &p.controlUser, &p.controlPassword, &p.databaseUser, &p.databasePassword})
         field->clear();
     const ReadTools tools{scrambler};
-    for (const std::string& line : lines) readLine(line, tools, p);
+    forEachLine([&](std::string_view line) { readLine(line, tools, p); });
     if (!p.abapLinePresent && !p.user.empty() && !p.password.empty()) p.abapFlag = true;
+}
+}  // namespace
+
+void readProfileLines(const std::vector<std::string>& lines, const app::Scrambler& scrambler, ServerProfile& p) {
+    readProfile(p, scrambler, [&](const auto& read) {
+        for (const std::string& line : lines) read(line);
+    });
+}
+
+void readProfileText(std::string_view bytes, const app::Scrambler& scrambler, ServerProfile& p) {
+    readProfile(p, scrambler, [&](const auto& read) { platform::forEachLine(bytes, read); });
 }
 
 std::vector<std::string> keptLines(const std::vector<std::string>& oldLines, bool keepStarLines) {
@@ -386,7 +401,7 @@ std::vector<std::string> keptLines(const std::vector<std::string>& oldLines, boo
 
 std::string snmpFileName(const std::string& name) {
     std::string adjusted = name;
-    const auto dot = adjusted.find('.');
+    const auto dot = adjusted.rfind('.');  // the extension: "sw1.lan.N01" keeps its name
     if (dot != std::string::npos && dot + 1 < adjusted.size()) adjusted[dot + 1] = 'N';
     return adjusted;
 }

@@ -3,6 +3,7 @@
 // profiles: 20) followed by the value, in a fixed line order. These functions only turn records
 // into lines and back; reading and writing the files is profile_io's business.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/scramble.h"
@@ -34,11 +35,13 @@ void clearBeforeRead(ServerProfile& profile, ProfileFamily family);
 // Fills the record from the lines of a profile file (either format).
 void readProfileLines(const std::vector<std::string>& lines, const app::Scrambler& scrambler,
                       ServerProfile& profile);
+// The same from the file's bytes as read (LF or CR LF line ends), without splitting them first.
+void readProfileText(std::string_view bytes, const app::Scrambler& scrambler, ServerProfile& profile);
 
 // The old lines a rewrite keeps, in their order: "# " lines, and "* " lines when asked.
 std::vector<std::string> keptLines(const std::vector<std::string>& oldLines, bool keepStarLines);
 
-// SNMP profiles always carry "N" after the first dot of their name.
+// SNMP profiles always carry "N" as the first letter of their extension.
 std::string snmpFileName(const std::string& name);
 
 // Text up to the first line break.

@@ -33,7 +33,7 @@ std::optional<std::vector<std::string>> sourceOfKeptLines(app::App& app, const S
                                                           const fs::path& target, const std::string& fileName,
                                                           bool working) {
     std::vector<std::string> oldLines;
-    if (!working && fs::exists(target)) {
+    if (!working && platform::fileExists(target)) {
         auto lines = loadLines(app, target, fileName);
         if (!lines) return std::nullopt;
         oldLines = std::move(*lines);

@@ -13,7 +13,7 @@ class App;
 
 namespace q::sensors {
 
-inline constexpr const char* kChartName = "Chart1";
+inline constexpr const char* kChartName = "Chart01";
 inline constexpr const char* kChartPanel = "Panel044";
 
 // A value text of the result list as a number. Style 'D' writes "." between thousands and ","

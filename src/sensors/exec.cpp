@@ -1,6 +1,7 @@
 #include "sensors/exec.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/app.h"
 #include "app/bars.h"
@@ -267,7 +268,7 @@ bool answerTakenOver(app::App& app) {
 void readAnswer(app::App& app) {
     const std::filesystem::path trace = app.ctx.inCurrentDir(profiles::accessTraceName(app));
     app.ctx.traceFile = trace;
-    const bool traced = std::filesystem::exists(trace);
+    const bool traced = platform::fileExists(trace);
     app::setBarButton(app, 251, caption::Trace, "View the assigned Trace-File",
                       traced ? Colour::Maroon : Colour::Gray);
     app.win.setBusy(false);
@@ -331,7 +332,7 @@ void openRequestedViews(app::App& app) {
 }
 
 void showAnswer(app::App& app, const SensorCall& call) {
-    if (!std::filesystem::exists(call.output)) {
+    if (!platform::fileExists(call.output)) {
         app.win.setBusy(false);
         app.message("No Resulting available...");
         return;
@@ -358,20 +359,29 @@ void showAnswer(app::App& app, const SensorCall& call) {
     openRequestedViews(app);
 }
 
-void execSelected(app::App& app) {
-    if (fetchHtml(app)) return;
-    if (!useChosenProfile(app) || !accessLibraryUsable(app) || !writeRunProfile(app)) return;
+// Writes the run profile and runs the sensor against it; the call when it answered.
+std::optional<SensorCall> runWithRunProfile(app::App& app) {
+    if (!writeRunProfile(app)) return std::nullopt;
     const std::string program = programName(app);
-    if (!app.ctx.demoActive && !std::filesystem::exists(platform::findProgram(app.ctx.baseDir, program))) {
+    if (!app.ctx.demoActive && !platform::fileExists(platform::findProgram(app.ctx.baseDir, program))) {
         app.message("File \"" + program + "\" is missing !");
-        return;
+        return std::nullopt;
     }
     const SensorCall call = buildCall(app, program);
     const bool answered = runSensor(app, call);
     disableNamingButtons(app);
+    if (!answered) return std::nullopt;
+    return call;
+}
+
+void execSelected(app::App& app) {
+    if (fetchHtml(app)) return;
+    if (!useChosenProfile(app) || !accessLibraryUsable(app)) return;
+    const std::optional<SensorCall> answered = runWithRunProfile(app);
+    // The run profile may hold the password in clear ("/NCo"): it goes however the run ended.
     if (!app.ctx.demoActive && !keepSwitch(app))
         platform::wipeFile(app.ctx.inCurrentDir(profiles::kWorkingProfile));
-    if (answered) showAnswer(app, call);
+    if (answered) showAnswer(app, *answered);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "sensors/output.h"
 
+#include <optional>
+
 #include "app/app.h"
 #include "app/bars.h"
 #include "app/screens.h"
@@ -18,6 +20,27 @@ namespace {
 
 constexpr int kWorkTop = 68;
 constexpr int kCommandListGap = 5;
+// Far above the largest answer of 1000 lines in any layout a monitor takes (a 1000-channel XML
+// answer is some 150 KB), far below what would strain memory: a larger answer is read only as far
+// as the pane can show it, and the rest is never read.
+constexpr std::size_t kAnswerByteLimit = 2 * 1024 * 1024;
+
+// The answer as far as it is read, and whether it goes on beyond that.
+struct AnswerHead {
+    std::string bytes;
+    bool cut = false;
+};
+
+// A cut answer ends at its last whole line, so no line and no UTF-8 character is shown in part.
+std::optional<AnswerHead> readAnswerHead(const std::filesystem::path& file) {
+    auto head = platform::readHead(file, kAnswerByteLimit);
+    if (!head) return std::nullopt;
+    if (head->more) {
+        const std::size_t lineEnd = head->bytes.rfind('\n');
+        if (lineEnd != std::string::npos) head->bytes.resize(lineEnd + 1);
+    }
+    return AnswerHead{std::move(head->bytes), head->more};
+}
 
 // Output of programs that write UTF-8 is shown in the program's own code page.
 std::string inWindowCodePage(const std::string& bytes) {
@@ -54,9 +77,9 @@ bool loadOutput(app::App& app, const std::filesystem::path& file) {
     ui::Control& pane = app.win.at("MessagePane");
     pane.setVisible(false);
     pane.editLines().clear();
-    const auto bytes = platform::readBytes(file);
+    const auto head = readAnswerHead(file);
     const bool skipStarLines = barCaption(app, 231) == "Joblog" || barCaption(app, 241) == "Syslog";
-    const std::string answer = lineFormAnswer(app, file, bytes.value_or(""));
+    const std::string answer = lineFormAnswer(app, file, head ? head->bytes : std::string());
     const std::vector<std::string> lines = platform::splitLines(inWindowCodePage(answer));
     const std::size_t read = std::min(lines.size(), kOutputLineLimit);
     for (std::size_t i = 0; i < read; ++i) {
@@ -66,13 +89,13 @@ bool loadOutput(app::App& app, const std::filesystem::path& file) {
         pane.lines.push_back(" " + line);
     }
     // Only an answer that really goes on is marked as cut.
-    if (lines.size() > kOutputLineLimit) pane.lines.push_back(" * and so on...");
+    if (lines.size() > kOutputLineLimit || (head && head->cut)) pane.lines.push_back(" * and so on...");
     app::setVisibleIfPresent(app, "View04", false);
     pane.setColour(Colour::Default);
     showMessagePane(app);
     placeCommandList(app, kPaneHeight);
     app.win.setBusy(false);
-    return bytes.has_value();
+    return head.has_value();
 }
 
 void addMessage(app::App& app, const std::string& text) {

@@ -148,7 +148,7 @@ void ping(app::App& app) {
     prepareScreen(app);
     const bool sap = profiles::profileFamily(app.ctx) == profiles::ProfileFamily::Sap;
     const std::string target = trim(profiles::expandPlaceholders(
-        app, pingTarget(profiles::fieldText(app, "Edit06"), profiles::fieldText(app, "Edit00"), sap)));
+        app, pingTarget(profiles::profileFromEditor(app).router, profiles::fieldText(app, "Edit00"), sap)));
     ui::Control& pane = control(app, "MessagePane");
     pane.editLines().clear();
     const std::filesystem::path output = app.ctx.inCurrentDir(kPingFile);
@@ -160,7 +160,7 @@ void ping(app::App& app) {
     hideAll(app, {"View04", "MessagePane", "Panel034", "Panel036", "Panel040"});
     std::string verdict = "Ping failed......";
     int picture = ui::img::RunFailed;
-    if (std::filesystem::exists(output)) {
+    if (platform::fileExists(output)) {
         const auto lines = platform::readTextLines(output);
         if (!lines) {
             tidyUpAfterRun(app);

@@ -195,7 +195,7 @@ void finishOtherFamilies(app::App& app, const Answer& answer, const std::string&
     ui::Control& results = control(app, "View07");
     const bool rows = !results.rows.empty();
     sensors::runState(app).resultUnit = rows ? results.rows.front().subItems[2] : std::string();
-    ui::Control& chart = control(app, "Chart1");
+    ui::Control& chart = control(app, "Chart01");
     chart.setLegend(!visibleIfPresent(app, "Panel045"));
     sensors::runState(app).resultTitle = shortTitle(app, title);
     if (!rows || sensors::runState(app).valueError) grey(app, {241});

@@ -243,7 +243,7 @@ void showTrace(app::App& app) {
     setPaneLines(app, {});
 
     const std::filesystem::path file = traceFile(app);
-    if (std::filesystem::exists(file)) {
+    if (platform::fileExists(file)) {
         const auto lines = platform::readTextLines(file);
         if (!lines) {
             tidyUpAfterRun(app);
@@ -262,7 +262,7 @@ void showTrace(app::App& app) {
 
 void reloadResult(app::App& app) {
     const std::filesystem::path result = app.ctx.inCurrentDir(kResultFile);
-    if (!std::filesystem::exists(result)) return showDefaultBar(app);
+    if (!platform::fileExists(result)) return showDefaultBar(app);
     loadOutput(app, result);
     readResult(app);
     offer(app, 251, caption::Trace, "View the assigned Trace-File");
@@ -282,7 +282,7 @@ void showDataRecords(app::App& app) {
     if (lines.empty()) lines.push_back(kNoData);
     setPaneLines(app, std::move(lines));
     grey(app, {241});
-    if (std::filesystem::exists(rawDataFile(app))) offer(app, 241, caption::Raw, "Show the ODBC Raw-Data...");
+    if (platform::fileExists(rawDataFile(app))) offer(app, 241, caption::Raw, "Show the ODBC Raw-Data...");
 }
 
 void showRawData(app::App& app) {

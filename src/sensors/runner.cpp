@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/screens.h"
+#include "app/shutdown.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -62,6 +63,7 @@ void labelProcessingPanel(app::App& app) {
 // SapControl row.
 void offerProfileChoice(app::App& app, const SensorCall& call) {
     if (call.commandRow == "SAP Sap" + profiles::profileState(app).accessKind) return;
+    fillProfileDropDown(app);
     app.win.at("Combo02").setVisible(true);
     app.win.at("View06").setVisible(false);
 }
@@ -120,10 +122,20 @@ bool startAndWait(app::App& app, const SensorCall& call) {
     showProcessingPanel(app, call, true);
     app.win.setBusy(true);
     const std::filesystem::path errorFile = call.output.parent_path() / kErrorOutputFile;
-    const platform::RunResult result =
-        app.svc.processes.runAndWait(platform::findProgram(call.directory, call.program), call.arguments,
-                                     call.directory, call.output, errorFile);
+    // The window keeps working while the program runs, so that its Exit picture can stop it.
+    app.screen.runWaiting = true;
+    const platform::RunResult result = app.svc.processes.runAndWait(
+        platform::findProgram(call.directory, call.program), call.arguments, call.directory, call.output,
+        errorFile, [&app] {
+            app.win.repaint();
+            return !app.screen.stopRequested;
+        });
+    app.screen.runWaiting = false;
     sensors::runState(app).lastRun = factsOf(call, result, errorFile);
+    if (result.stopped) {
+        app::endAfterStoppedRun(app);
+        return false;
+    }
     showProcessingPanel(app, call, false);
     if (result.endedNormally() && result.error.empty()) return true;
     tidyUpAfterRun(app);

@@ -41,7 +41,8 @@ constexpr const char* kUserSeparator = "---- User-Defined Sensors ----";
 constexpr int kListHeight = 111;
 
 bool programPresent(const app::App& app, const std::string& exeName) {
-    return std::filesystem::is_regular_file(platform::findProgram(app.ctx.baseDir, exeName));
+    std::error_code ec;
+    return std::filesystem::is_regular_file(platform::findProgram(app.ctx.baseDir, exeName), ec);
 }
 
 // Names "begin with" the access kind only when there is one.

@@ -102,7 +102,7 @@ std::string sapControlProgram(app::App& app) {
 }
 
 bool programExists(app::App& app, const std::string& program) {
-    return std::filesystem::exists(platform::findProgram(app.ctx.baseDir, program));
+    return platform::fileExists(platform::findProgram(app.ctx.baseDir, program));
 }
 
 void prepareTest(app::App& app) {
@@ -162,7 +162,7 @@ bool runTestProgram(app::App& app, const std::string& program, const std::string
     runSensor(app, call);
     platform::wipeFile(runProfile(app));
     app.win.setBusy(false);
-    if (std::filesystem::exists(call.output)) return true;
+    if (platform::fileExists(call.output)) return true;
     app.message("No Resulting available...");
     return false;
 }

@@ -32,7 +32,7 @@ bool accessTraceExists(const app::App& app) {
 bool sapControlProgramMissing(const app::App& app) {
     const std::string& kind = profiles::profileState(app).accessKind;
     const std::string program = "SAP Sap" + kind + ".Exe";
-    return !kind.empty() && !std::filesystem::exists(platform::findProgram(app.ctx.baseDir, program));
+    return !kind.empty() && !platform::fileExists(platform::findProgram(app.ctx.baseDir, program));
 }
 
 std::string testFamilyWord(const app::App& app) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "app/settings.h"
+#include "support/test_support.h"
 
 namespace q::app {
 
@@ -82,19 +84,65 @@ TEST(Scramble, BlocksOfPrintableTextNeverHoldLineBreaksOrNul) {
         }
 }
 
-TEST(Scramble, ByteScramblerIsItsOwnInverseAndKeepsSemicolonsOut) {
+TEST(Scramble, ByteScramblerIsItsOwnInverseAndKeepsSemicolonsOutOfBlankFreeText) {
     const Scrambler s = defaultScrambler();
     std::string printable;
-    for (int c = 0x20; c < 0x7F; ++c) printable += static_cast<char>(c);
+    for (int c = 0x21; c < 0x7F; ++c) printable += static_cast<char>(c);
     const std::string scrambled = s.scrambleBytes(printable);
     EXPECT_EQ(scrambled.size(), printable.size());
-    EXPECT_EQ(scrambled.find_first_of(std::string(";\r\n\0", 4)), std::string::npos);
+    EXPECT_EQ(scrambled.find(';'), std::string::npos);
     EXPECT_EQ(s.scrambleBytes(scrambled), printable);
 
     const std::string longText(300, 'a');
     const std::string longScrambled = s.scrambleBytes(longText);
     EXPECT_NE(longScrambled.substr(0, 255), longText.substr(0, 255));
     EXPECT_EQ(longScrambled.substr(255), longText.substr(255));
+}
+
+TEST(Scramble, NoByteFromBlankUpScramblesIntoALineBreakOrNul) {
+    const Scrambler s = defaultScrambler();
+    for (int c = 0x20; c <= 0xFF; ++c) {
+        const char scrambled = s.scrambleBytes(std::string(1, static_cast<char>(c)))[0];
+        EXPECT_NE(scrambled, '\r') << std::hex << c;
+        EXPECT_NE(scrambled, '\n') << std::hex << c;
+        EXPECT_NE(scrambled, '\0') << std::hex << c;
+    }
+    EXPECT_EQ(s.scrambleBytes("\x97"), "\x8C");  // an em dash stays a character
+}
+
+TEST(Scramble, AByteKeyThatBreaksLinesIsRefused) {
+    struct Case {
+        std::string line;
+        unsigned char key;
+        std::vector<std::string> refused;
+    };
+    const unsigned char standard = Settings().byteKey;
+    const std::vector<Case> cases = {
+        {"ByteKey=15", 0x15, {}},
+        {"ByteKey=01", 0x01, {}},
+        {"ByteKey=9D", standard, {"ByteKey=9D refused: it scrambles characters into line breaks."}},
+        {"ByteKey=20", standard, {"ByteKey=20 refused: it scrambles characters into line breaks."}},
+        {"ByteKey=00", standard, {"ByteKey=00 refused: it would leave passwords in clear."}},
+        {"ByteKey=zz", standard, {}},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        dir.writeLines("Quandrel.Set", {c.line});
+        const Settings settings = loadSettings(dir.path());
+        EXPECT_EQ(settings.byteKey, c.key) << c.line;
+        EXPECT_EQ(settings.refused, c.refused) << c.line;
+    }
+    for (unsigned key = 0; key <= 0xFF; ++key)
+        EXPECT_EQ(keepsLinesWhole(static_cast<unsigned char>(key)), key < 0x20) << std::hex << key;
+}
+
+TEST(Scramble, ARefusedByteKeyIsReportedAtStart) {
+    test::TempDir dir;
+    dir.writeLines("Quandrel.Set", {"ByteKey=9D"});
+    test::Headless program(dir.path(), {"/SapTarn"});
+    EXPECT_EQ(program.shown(),
+              std::vector<std::string>{"message: ByteKey=9D refused: it scrambles characters into line breaks."});
+    EXPECT_EQ(program.app->settings.byteKey, Settings().byteKey);
 }
 
 }  // namespace q::app

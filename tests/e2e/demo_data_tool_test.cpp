@@ -21,7 +21,7 @@ TEST(DemoDataTool, WritesWhatAlterStartUpWritesWithTheTargetsKey) {
     const std::vector<std::string> lines = {"; DMP note", "# SAP CpuUsage", "<Value>12</Value>", "",
                                             "# SAP MemUsage"};
     for (const char* name : {"SapDemo.Dmo", "SpsDemo.Dmo", "SnmpDemo.Dmo"}) source.writeLines(name, lines);
-    target.writeLines("Quandrel.Set", {"ByteKey=A7"});
+    target.writeLines("Quandrel.Set", {"ByteKey=15"});
 
     const platform::RunResult result = runTool(source, target);
     ASSERT_TRUE(result.endedNormally());
@@ -29,7 +29,7 @@ TEST(DemoDataTool, WritesWhatAlterStartUpWritesWithTheTargetsKey) {
 
     // The program itself, converting in the target directory with the same settings.
     TempDir program;
-    program.writeLines("Quandrel.Set", {"ByteKey=A7"});
+    program.writeLines("Quandrel.Set", {"ByteKey=15"});
     program.writeLines("SapDemo.Dmo", lines);
     Headless sap(program.path(), {"/SapDemo"});
     app::convertDemoData(*sap.app);

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/test_support.h"
@@ -25,6 +26,22 @@ TEST(Files, WipeTruncatesAndDeletes) {
     EXPECT_TRUE(wipeFile(dir / "Quandrel.Prf"));
     EXPECT_FALSE(dir.exists("Quandrel.Prf"));
     EXPECT_TRUE(wipeFile(dir / "never.there"));
+}
+
+TEST(Files, WipeRemovesLinksAndSpecialFilesWithoutTouchingWhatTheyReach) {
+    TempDir dir;
+    TempDir outside;
+    outside.write("target.txt", "keep these bytes");
+    fs::create_symlink(outside / "target.txt", dir / "Quandrel.Prf");
+    fs::create_hard_link(outside / "target.txt", dir / "Quandrel.Wxx");
+    ASSERT_EQ(mkfifo((dir / "Quandrel.W00").c_str(), 0600), 0);
+    fs::create_symlink(dir / "Quandrel.W00", dir / "Quandrel.W01");  // a link to the FIFO
+
+    for (const char* name : {"Quandrel.Prf", "Quandrel.Wxx", "Quandrel.W01", "Quandrel.W00"}) {
+        EXPECT_TRUE(wipeFile(dir / name)) << name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / name))) << name;
+    }
+    EXPECT_EQ(outside.read("target.txt"), "keep these bytes");
 }
 
 TEST(Files, WipeReportsAFileThatCannotBeDeleted) {

@@ -356,6 +356,29 @@ TEST(Editor, AnAliasCannotLeadOutOfTheDirectory) {
     EXPECT_FALSE(dir.exists("PRD.P00"));
 }
 
+TEST(Editor, AnAliasTooLongForAFileNameIsReported) {
+    TempDir dir;
+    dir.writeLines("PRD.P00", kOldProfile);
+    const std::string before = dir.read("PRD.P00");
+    Headless program(dir.path(), {"/SapTarn"});
+    const std::string alias(260, 'A');
+    newProfile(*program.app);
+    ASSERT_TRUE(type(program, "Edit00", "sap01"));
+    ASSERT_TRUE(type(program, "Edit01", alias));
+    saveEditedProfile(*program.app, true);
+    EXPECT_EQ(messages(program),
+              (std::vector<std::string>{"message: Error at " + alias + ".P00 saving !",
+                                        "message: Creation of Profile " + alias + ".P00 failed..."}));
+
+    ASSERT_TRUE(show(program, "PRD.P00"));
+    ASSERT_TRUE(type(program, "Edit01", alias));
+    saveEditedProfile(*program.app, false);
+    EXPECT_EQ(messages(program),
+              (std::vector<std::string>{"message: Error at " + alias + ".P00 saving !",
+                                        "message: Saving of Profile " + alias + ".P00 failed..."}));
+    EXPECT_EQ(dir.read("PRD.P00"), before);
+}
+
 TEST(Editor, S7ProfileFromSpinsAndTsaps) {
     TempDir dir;
     Headless program(dir.path(), {"/SpsTarn"});
@@ -379,6 +402,8 @@ TEST(Editor, S7ProfileFromSpinsAndTsaps) {
     const auto lines = dir.lines("PLC1.S00.02");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "SPS-ConTyp.: OP"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "SPS-Type...: S7 - 300"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "SPS-Local..: 00.00"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "SPS-Remote.: 00.00"), 1);
 
     ASSERT_TRUE(app.win.pickItem("Combo03", 5));  // "LOGO!"
     EXPECT_EQ(caption(program, "Label3431"), "Local / Rem / Lang...");
@@ -389,6 +414,32 @@ TEST(Editor, S7ProfileFromSpinsAndTsaps) {
     EXPECT_EQ(caption(program, "Edit97"), "12.");  // digits and dots only
     EXPECT_EQ(caption(program, "Edit04"), "03");
     EXPECT_EQ(caption(program, "Edit05"), "12");
+}
+
+TEST(Editor, ANewSnmpProfileIsForAWindowsDevice) {
+    TempDir dir;
+    dir.writeLines("SW1.N05", {"Hostname...: switch1", "Sysnr......: 05", "Device.....: Unix"});
+    Headless program(dir.path(), {"/SnmpTarn"});
+    app::App& app = *program.app;
+    ASSERT_TRUE(show(program, "SW1.N05"));
+    ASSERT_EQ(caption(program, "Combo51"), "Unix");
+    newProfile(app);
+    EXPECT_EQ(caption(program, "Combo51"), "Windows");
+    ASSERT_TRUE(type(program, "Edit00", "10.0.0.9"));
+    ASSERT_TRUE(type(program, "Edit01", "SW2"));
+    saveEditedProfile(app, true);
+    const auto lines = dir.lines("SW2.N00");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Device.....: Windows"), 1);
+}
+
+TEST(Editor, AListedSnmpProfileWithDotsInItsNameOpens) {
+    TempDir dir;
+    dir.writeLines("sw1.lan.N01", {"Hostname...: switch1", "Sysnr......: 01", "Device.....: Unix"});
+    Headless program(dir.path(), {"/SnmpTarn"});
+    ASSERT_TRUE(show(program, "sw1.lan.N01"));
+    EXPECT_EQ(messages(program), std::vector<std::string>{});
+    EXPECT_EQ(caption(program, "Edit00"), "switch1");
+    EXPECT_EQ(profiles::profileState(*program.app).record.fileName, "sw1.lan.N01");
 }
 
 TEST(Editor, SnmpProfileNamesAndMibCompanion) {

@@ -180,6 +180,13 @@ TEST(ProfileFile, S7AndSnmpBodies) {
         (std::vector<std::string>{"IP-Addr....: 10.0.0.7", "Hostname...: 10.0.0.7", "Alias......: PLC1",
                                   "Sysnr......: 00", "User.......: ", "Device.....: Windows",
                                   "Object.....: ", "Community..: public", "Header.....: ", "Description: "}));
+
+    p.instance = "5";
+    const auto padded = profileLines(p, context, scrambler());
+    EXPECT_EQ(std::count(padded.begin(), padded.end(), "Sysnr......: 05"), 1);
+    ServerProfile snmpRead;
+    readProfileLines(padded, scrambler(), snmpRead);
+    EXPECT_EQ(snmpRead.instance, "05");
 }
 
 TEST(ProfileFile, PrtgServerProfileAndHttpsSwitch) {
@@ -304,6 +311,9 @@ TEST(ProfileFile, KeptLinesAndNames) {
     EXPECT_EQ(keptLines(old, true), (std::vector<std::string>{"# Mon1: A", "* Symbol 1", "# Mon2: B"}));
     EXPECT_EQ(snmpFileName("X.P05"), "X.N05");
     EXPECT_EQ(snmpFileName("X"), "X");
+    EXPECT_EQ(snmpFileName("sw1.lan.N01"), "sw1.lan.N01");
+    EXPECT_EQ(snmpFileName("sw1.lan.P01"), "sw1.lan.N01");
+    EXPECT_EQ(snmpFileName("X."), "X.");
     EXPECT_EQ(firstLine("A.P00\nProduction"), "A.P00");
     EXPECT_EQ(fileModeWord("SnmDemo"), "SnmpDemo");
     EXPECT_EQ(fileModeWord("SapQuan"), "SapQuan");

@@ -1,6 +1,10 @@
 // Sensor runs through the script driver, run as a real process, with the probe sensor program.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "platform/text.h"
+
 #include "run_support.h"
 
 namespace q::sensors::test {
@@ -86,6 +90,58 @@ TEST(ExecDriver, SnmpObjectIdentifier) {
     const Lines arguments = probeArguments(dir);
     ASSERT_EQ(arguments.size(), 3u);
     EXPECT_EQ(arguments[1], "Mib=1.3.6.1.4.1.311.1.1.0");
+}
+
+TEST(ExecDriver, AfterARunTheDropDownListsTheProfilesAndRunsAgainstThePickedOne) {
+    TempDir dir;
+    dir.writeLines("PRD.P00", rfcProfile("Oracle"));
+    dir.writeLines("QAS.P10", {"Alias-Name.: QAS.P10", "Destination: QAS", "Hostname...: sap02",
+                               "Sysnr......: 10", "Cntrl/Rfcx.: X"});
+    installProbe(dir, "SAP CpuUsage.Exe");
+    const int row = sensorIndex(dir, {"/SapTarn", "/NoDll"}, 1, "SAP CpuUsage");
+    const std::string out =
+        runDriver(dir.path(), script("/SapTarn /NoDll", 1, row, "click 211\nitems Combo02\npick Combo02 1\nclick 211\n"));
+    EXPECT_TRUE(out.starts_with(" PRD.P00\n QAS.P10\n")) << out;
+    const Lines log = probeLog(dir);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "alias=PRD.P00"), 1) << out;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "alias=QAS.P10"), 1) << out;
+}
+
+TEST(ExecDriver, TheChartIsNamedChart01) {
+    TempDir dir;
+    dir.writeLines("PRD.P00", rfcProfile("Oracle"));
+    installProbe(dir, "SAP CpuUsage.Exe");
+    const int row = sensorIndex(dir, {"/SapTarn", "/NoDll"}, 1, "SAP CpuUsage");
+    const std::string out = runDriver(dir.path(), script("/SapTarn /NoDll", 1, row,
+                                                         "click 211\nclick 231\nchart Chart01\nget Chart1\n"));
+    EXPECT_TRUE(out.starts_with("title\tProbe (#)\nseries\t\tbars\n\tProbe\t1\tlime\n")) << out;
+    EXPECT_TRUE(printed(out, "error: no control Chart1")) << out;
+}
+
+// Running, sleeping or waiting; not when it is gone or only a zombie left for its parent to reap.
+bool processAlive(const std::string& pid) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string number, name, state;
+    return stat >> number >> name >> state && state != "Z" && state != "X";
+}
+
+TEST(ExecDriver, TheExitPictureStopsASensorThatNeverEndsAndItsChildren) {
+    TempDir dir;
+    dir.writeLines("PRD.P00", rfcProfile("Oracle"));
+    installProbe(dir, "SAP CpuUsage.Exe");
+    const int row = sensorIndex(dir, {"/SapTarn", "/NoDll"}, 1, "SAP CpuUsage");
+    // The sensor starts a child of its own and waits for it far longer than any test runs.
+    dir.write("SAP CpuUsage.Exe", "#!/bin/sh\nsleep 600 &\necho $! > Sleeper.Pid\nwait\n");
+    std::filesystem::permissions(dir / "SAP CpuUsage.Exe", std::filesystem::perms::owner_all);
+    const std::string out = runDriver(
+        dir.path(), script("/SapTarn /NoDll", 1, row, "after 500 click MenuPic5\nclick 211\nget Form\n"));
+    EXPECT_TRUE(out.ends_with("closed\n")) << out;
+    EXPECT_FALSE(printed(out, "Form kind=")) << out;  // nothing after the click that started the run
+    const std::string sleeper = platform::trim(dir.read("Sleeper.Pid"));
+    ASSERT_FALSE(sleeper.empty());
+    EXPECT_FALSE(processAlive(sleeper)) << sleeper;
+    EXPECT_FALSE(dir.exists("Quandrel.Prf"));
+    EXPECT_FALSE(dir.exists("Quandrel.Wxx"));
 }
 
 TEST(ExecDriver, KeepLeavesProfileAndOutput) {

@@ -172,7 +172,7 @@ TEST(Exec, ProgramThatCannotStartIsReported) {
     EXPECT_FALSE(dir.exists("Quandrel.Wxx"));
 }
 
-TEST(Exec, MissingProgramIsNamed) {
+TEST(Exec, MissingProgramIsNamedAndTheRunProfileWiped) {
     TempDir dir;
     installProbe(dir, "SAP CpuUsage.Exe");
     Headless program(dir.path(), kRfcSwitches, wallClock());
@@ -182,6 +182,7 @@ TEST(Exec, MissingProgramIsNamed) {
     ASSERT_TRUE(clickExec(program));
     EXPECT_EQ(program.shown(), Lines{"message: File \"SAP MyUsage.Exe\" is missing !"});
     EXPECT_TRUE(probeLog(dir).empty());
+    EXPECT_FALSE(dir.exists("Quandrel.Prf"));  // it holds the password: never left behind
 }
 
 TEST(Exec, ErrorAnswerShowsItsTextInRed) {
@@ -315,7 +316,6 @@ TEST(Exec, ProfileChosenInTheDropDownIsRunAgainst) {
     ASSERT_TRUE(clickExec(program));
     ASSERT_TRUE(program.control("Combo02").visible);
     EXPECT_EQ(program.control("Combo02").caption, " PRD.P00");
-    fillProfileDropDown(*program.app);
     const Lines& choices = program.control("Combo02").items;
     const auto qas = std::find(choices.begin(), choices.end(), " QAS.P10");
     ASSERT_NE(qas, choices.end());

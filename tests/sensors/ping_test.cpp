@@ -112,6 +112,22 @@ TEST(Ping, FirstRouterHopAnswers) {
     EXPECT_EQ(bar(program, 221), " Ping maroon");
 }
 
+TEST(Ping, UnderHideTheRealRouterIsPingedWhileTheFieldShowsTheMask) {
+    TempDir dir;
+    Lines profile = rfcProfile("Oracle");
+    profile.push_back("Gwhost.....: /H/127.0.0.3/S/3299/H/sap01");
+    dir.writeLines("PRD.P00", profile);
+    std::vector<std::string> switches = kRfcSwitches;
+    switches.insert(switches.begin() + 1, "/Hide");
+    Headless program(dir.path(), switches);
+    ASSERT_TRUE(openProfile(program, "PRD.P00"));
+    ASSERT_EQ(program.control("Edit06").caption, profiles::kHiddenRouter);
+    ASSERT_TRUE(clickBar(program, 221));
+    EXPECT_EQ(verdict(program), "Ping was successfully... | 21");
+    EXPECT_NE(program.control("Exec").hint.find(" -- 127.0.0.3 > "), std::string::npos)
+        << program.control("Exec").hint;
+}
+
 TEST(Ping, WithoutRouterTheHostIsPinged) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);

@@ -39,6 +39,17 @@ TEST(LoadOutput, KeptLinesAreTrimmedAndIndented) {
     EXPECT_EQ(paneLines(program), (Lines{" <Prtg>", " value"}));
 }
 
+TEST(LoadOutput, AHugeAnswerIsReadOnlyAsFarAsItIsShown) {
+    TempDir dir;
+    Headless program(dir.path());
+    dir.writeLines("Huge.Txt", {"<Prtg>", "<Result><Channel>CPU</Channel><Value>7</Value></Result>", "</Prtg>"});
+    // 64 GB, almost all of it a hole: reading the whole file could not be done on any test machine.
+    std::filesystem::resize_file(dir / "Huge.Txt", std::uintmax_t{64} << 30);
+    EXPECT_TRUE(loadOutput(*program.app, dir / "Huge.Txt"));
+    EXPECT_EQ(paneLines(program), (Lines{" <Prtg>", " <Result><Channel>CPU</Channel><Value>7</Value></Result>",
+                                         " </Prtg>", " * and so on..."}));
+}
+
 TEST(LoadOutput, AtMostAThousandLines) {
     TempDir dir;
     Headless program(dir.path());

@@ -202,6 +202,17 @@ TEST(SystemInfo, WhatStopsItBeforeTheRun) {
     EXPECT_FALSE(program.control("MessagePane").visible);
 }
 
+TEST(SystemInfo, AProgramNameTooLongForAFileIsMissing) {
+    TempDir dir;
+    const std::string program(300, 'I');
+    dir.writeLines("Quandrel.Cfg", {"Info=" + program + ".Exe"});
+    Headless started(dir.path(), kRfcSwitches);
+    ASSERT_TRUE(openPrd(dir, started));
+    ASSERT_TRUE(clickBar(started, 231));
+    EXPECT_EQ(started.shown(), Lines{"message: File \"" + program + ".Exe\" is missing... !"});
+    EXPECT_FALSE(dir.exists("Quandrel.Prf"));
+}
+
 TEST(SystemInfo, NoAnswerIsReported) {
     TempDir dir;
     Headless program(dir.path(), kRfcSwitches);
