@@ -15,6 +15,7 @@
 #include "dashboards/dashboard_file.h"
 #include "dashboards/tile_list.h"
 #include "dashboards/tile_log.h"
+#include "platform/files.h"
 #include "platform/process.h"
 
 namespace q::dashboards {
@@ -234,7 +235,7 @@ void selectNextGroup(app::App& app) {
 void showLogList(app::App& app) {
     const DashboardPlace place = dashboardPlace(app);
     std::vector<std::string> lines;
-    if (std::filesystem::exists(place.logFile())) {
+    if (platform::fileExists(place.logFile())) {
         auto read = readLastLines(place.logFile());
         if (!read) return app.message("Error loading " + place.logFile().filename().string() + " !");
         lines = std::move(*read);

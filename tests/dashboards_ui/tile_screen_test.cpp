@@ -143,6 +143,8 @@ TEST_F(TileScreen, SelectCyclesStoppedRunningAndEachProfile) {
 }
 
 TEST_F(TileScreen, StartRunsTheTileProgramAndStopEndsItThroughTheMarkers) {
+    // The tile program is a Qt program: a build without the window has none to start.
+    if (!fs::exists(fs::path(QUANDREL_TILE_BIN) / "SapOrv1")) GTEST_SKIP() << "the tile program is not built";
     TempDir dir;
     // 0701 lies beyond the six columns of the grid: it is not started.
     writeDashboardWith(dir.path(), {tileAt("0102", "A.P01"), tileAt("0701", "A.P01")});
