@@ -4,17 +4,12 @@
 #include <map>
 
 #include "app/app.h"
+#include "platform/text.h"
 
 namespace q::app {
 
 namespace {
 std::string flag(bool value) { return value ? "1" : "0"; }
-
-std::string joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const auto& word : words) text += (text.empty() ? "" : ",") + word;
-    return text;
-}
 
 using Reader = std::function<std::string(const App&)>;
 
@@ -44,8 +39,8 @@ const std::map<std::string, Reader>& readers() {
         {"DashboardDir", [](const App& a) { return a.ctx.dashboardDir.string(); }},
         {"TileLocation", [](const App& a) { return a.ctx.tileLocation; }},
         {"ValueFormat", [](const App& a) { return std::string(1, a.ctx.valueFormat); }},
-        {"GaugeTypes", [](const App& a) { return joined(a.ctx.gaugeTypes); }},
-        {"ImageTypes", [](const App& a) { return joined(a.ctx.imageTypes); }},
+        {"GaugeTypes", [](const App& a) { return platform::join(a.ctx.gaugeTypes, ","); }},
+        {"ImageTypes", [](const App& a) { return platform::join(a.ctx.imageTypes, ","); }},
         {"DeveloperMachine", [](const App& a) { return flag(a.developerMachine()); }},
         {"StartCaption", [](const App& a) { return a.ctx.startCaption; }},
     };

@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/files.h"
@@ -53,6 +54,15 @@ void takeByteKey(Settings& settings, unsigned char key, const std::string& text)
     else
         settings.byteKey = key;
 }
+
+void takeScale(Settings& settings, const std::string& text) {
+    char* end = nullptr;
+    const double scale = std::strtod(text.c_str(), &end);
+    if (!text.empty() && *end == '\0' && scale >= 0.5 && scale <= 8)
+        settings.scale = scale;
+    else
+        settings.refused.push_back("Scale=" + text + " refused: give a number from 0.5 to 8.");
+}
 }  // namespace
 
 bool keepsLinesWhole(unsigned char byteKey) {
@@ -63,15 +73,21 @@ bool keepsLinesWhole(unsigned char byteKey) {
     return true;
 }
 
-Settings loadSettings(const std::filesystem::path& dir) {
-    Settings settings;
+std::vector<std::pair<std::string, std::string>> settingLines(const std::filesystem::path& dir) {
+    std::vector<std::pair<std::string, std::string>> lines;
     const auto file = platform::findIgnoringCase(dir, kSettingsFile);
-    if (!file) return settings;
+    if (!file) return lines;
     for (const std::string& line : platform::readTextLines(*file).value_or(std::vector<std::string>{})) {
         const auto equals = line.find('=');
-        if (equals == std::string::npos) continue;
-        const std::string name = platform::trim(line.substr(0, equals));
-        const std::string value = platform::trim(line.substr(equals + 1));
+        if (equals != std::string::npos)
+            lines.emplace_back(platform::trim(line.substr(0, equals)), platform::trim(line.substr(equals + 1)));
+    }
+    return lines;
+}
+
+Settings loadSettings(const std::filesystem::path& dir) {
+    Settings settings;
+    for (const auto& [name, value] : settingLines(dir)) {
         std::vector<unsigned char> bytes;
         if (name == "DeveloperPrefixes")
             settings.developerPrefixes = words(value);
@@ -83,6 +99,8 @@ Settings loadSettings(const std::filesystem::path& dir) {
             takeByteKey(settings, bytes[0], value);
         else if (name == "DeveloperDrive")
             settings.developerDrive = value;
+        else if (name == "Scale")
+            takeScale(settings, value);
     }
     return settings;
 }

@@ -7,9 +7,13 @@
 //   ByteKey=            2 hex digits: the key byte of the byte scrambler and the demo data
 //   DeveloperDrive=     the directory that stands for a developer's test drive: a developer machine
 //                       named in full that works there runs sensors in test mode (canned answers)
+//   Scale=              the window's scale (0.5 to 8); without it the window picks one from the screen
+// Other subsystems keep their own keys in the same file and read them with settingLines().
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace q::app {
@@ -25,6 +29,7 @@ struct Settings {
     // without blanks never scrambles into the ";" that separates the fields of mail lines.
     unsigned char byteKey = 0x1B;
     std::filesystem::path developerDrive;
+    std::optional<double> scale;
     // Messages for settings that were refused (their defaults stay in force).
     std::vector<std::string> refused;
 
@@ -38,6 +43,10 @@ struct Settings {
 
 // True when no byte from 0x20 to 0xFF combined with the key gives CR, LF or NUL.
 bool keepsLinesWhole(unsigned char byteKey);
+
+// The "Key=Value" lines of the settings file of `dir`, key and value trimmed, in file order; lines
+// without "=" are skipped. No file gives no lines.
+std::vector<std::pair<std::string, std::string>> settingLines(const std::filesystem::path& dir);
 
 // Reads the settings file of `dir`; missing file or keys keep the defaults, bad values are ignored;
 // a byte key that would break lines is refused with a message in `refused`.

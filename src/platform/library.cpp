@@ -20,10 +20,14 @@ std::string stemOf(const std::string& dllName) {
 }
 }  // namespace
 
-bool canLoadLibrary(const std::filesystem::path& dir, const std::string& dllName) {
+bool canLoadLibrary(const std::filesystem::path& dir, const std::string& dllName,
+                    const std::filesystem::path& helperDir) {
     const std::string soName = "lib" + stemOf(dllName) + ".so";
-    for (const std::string& name : {dllName, soName})
-        if (auto found = findIgnoringCase(dir, name); found && tryLoad(found->string())) return true;
+    for (const auto& folder : {dir, helperDir}) {
+        if (folder.empty()) continue;
+        for (const std::string& name : {dllName, soName})
+            if (auto found = findIgnoringCase(folder, name); found && tryLoad(found->string())) return true;
+    }
     return tryLoad(soName);
 }
 

@@ -212,11 +212,20 @@ std::filesystem::path findOnSearchPath(const std::string& name) {
     return {};
 }
 
-std::filesystem::path findProgram(const std::filesystem::path& dir, const std::string& exeName) {
-    if (auto found = findIgnoringCase(dir, exeName)) return *found;
-    const std::string lower = toLower(exeName);
-    if (lower.size() > 4 && lower.ends_with(".exe"))
-        if (auto found = findIgnoringCase(dir, exeName.substr(0, exeName.size() - 4))) return *found;
+namespace {
+std::optional<std::filesystem::path> findProgramIn(const std::filesystem::path& dir, const std::string& exeName) {
+    if (dir.empty()) return std::nullopt;
+    if (auto found = findIgnoringCase(dir, exeName)) return found;
+    if (toLower(exeName).ends_with(".exe") && exeName.size() > 4)
+        return findIgnoringCase(dir, exeName.substr(0, exeName.size() - 4));
+    return std::nullopt;
+}
+}  // namespace
+
+std::filesystem::path findProgram(const std::filesystem::path& dir, const std::string& exeName,
+                                  const std::filesystem::path& helperDir) {
+    if (auto found = findProgramIn(dir, exeName)) return *found;
+    if (auto found = findProgramIn(helperDir, exeName)) return *found;
     return dir / exeName;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/install_dirs.h"
+
 namespace q::platform {
 
 struct RunResult {
@@ -50,8 +52,10 @@ class SystemProcesses : public Processes {
                             const std::filesystem::path& cwd) override;
 };
 
-// A program named "X.Exe" in `dir`: that file ignoring case, or "X" without the extension.
-std::filesystem::path findProgram(const std::filesystem::path& dir, const std::string& exeName);
+// A program named "X.Exe" in `dir`: that file ignoring case, or "X" without the extension; else the
+// same in `helperDir` (the helpers installed with the program). Not found gives `dir` / "X.Exe".
+std::filesystem::path findProgram(const std::filesystem::path& dir, const std::string& exeName,
+                                  const std::filesystem::path& helperDir = installedHelperDir());
 
 // A system program found on the search path (PATH, else /usr/bin and /bin); empty when absent.
 std::filesystem::path findOnSearchPath(const std::string& name);

@@ -73,6 +73,15 @@ std::string zeroPadded(long value, std::size_t width) {
     return (value < 0 ? "-" : "") + padLeft(digits, width, '0');
 }
 
+std::string join(const std::vector<std::string>& words, std::string_view separator) {
+    std::string text;
+    for (const auto& word : words) {
+        if (&word != &words.front()) text += separator;
+        text += word;
+    }
+    return text;
+}
+
 std::vector<std::string> splitLines(std::string_view bytes) {
     std::vector<std::string> lines;
     forEachLine(bytes, [&lines](std::string_view line) { lines.emplace_back(line); });

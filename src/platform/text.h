@@ -23,6 +23,9 @@ std::string padLeft(std::string_view text, std::size_t width, char fill = ' ');
 // A number written with at least `width` digits, zero-padded ("07").
 std::string zeroPadded(long value, std::size_t width = 2);
 
+// The words with `separator` between them.
+std::string join(const std::vector<std::string>& words, std::string_view separator);
+
 // Splits at LF and drops a CR before it; a final line end adds no empty line.
 std::vector<std::string> splitLines(std::string_view bytes);
 

@@ -1,6 +1,7 @@
 #include "profiles/profiles.h"
 
 #include "app/app.h"
+#include "platform/text.h"
 #include "profiles/catalogue.h"
 #include "profiles/editor.h"
 #include "profiles/profile_form.h"
@@ -10,12 +11,6 @@ namespace q::profiles {
 
 namespace {
 
-std::string joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const auto& word : words) text += (text.empty() ? "" : ",") + word;
-    return text;
-}
-
 void wire(app::App& app) {
     wireProfiles(app);
     app.hooks.prepareCatalogue = prepareCatalogue;
@@ -23,7 +18,7 @@ void wire(app::App& app) {
     app.contextValues["AccessKind"] = [](const app::App& a) { return profileState(a).accessKind; };
     app.contextValues["KnownProfiles"] = [](const app::App& a) { return profileState(a).knownProfiles; };
     app.contextValues["CurrentProfile"] = [](const app::App& a) { return profileState(a).currentProfile; };
-    app.contextValues["ProfileChoices"] = [](const app::App& a) { return joined(profileState(a).choiceList); };
+    app.contextValues["ProfileChoices"] = [](const app::App& a) { return platform::join(profileState(a).choiceList, ","); };
     app.contextValues["EntryLine"] = [](const app::App& a) { return profileState(a).entryLine; };
 }
 

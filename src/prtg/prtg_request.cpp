@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/settings.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -92,14 +93,9 @@ bool fetchAnswer(platform::Http& http, const std::string& url, const std::filesy
 }
 
 std::filesystem::path caFileSetting(const std::filesystem::path& dir) {
-    const auto file = platform::findIgnoringCase(dir, "Quandrel.Set");
-    if (!file) return {};
     std::filesystem::path caFile;
-    for (const std::string& line : platform::readTextLines(*file).value_or(std::vector<std::string>{})) {
-        const auto equals = line.find('=');
-        if (equals != std::string::npos && platform::trim(line.substr(0, equals)) == "CaFile")
-            caFile = platform::trim(line.substr(equals + 1));
-    }
+    for (const auto& [name, value] : app::settingLines(dir))
+        if (name == "CaFile") caFile = value;
     return caFile.empty() || caFile.is_absolute() ? caFile : dir / caFile;
 }
 

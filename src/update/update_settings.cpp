@@ -1,16 +1,13 @@
 #include "update/update_settings.h"
 
-#include "platform/files.h"
+#include "app/settings.h"
 #include "platform/text.h"
 
 namespace q::update {
 
 using platform::startsWith;
-using platform::trim;
 
 namespace {
-constexpr const char* kSettingsFile = "Quandrel.Set";
-
 // The host part of "scheme://host[:port]/path", lower case; "[::1]" keeps its brackets.
 std::string hostOf(const std::string& address) {
     const auto scheme = address.find("://");
@@ -38,13 +35,7 @@ bool isLoopbackIPv4(const std::string& host) {
 
 UpdateSettings loadUpdateSettings(const std::filesystem::path& dir) {
     UpdateSettings settings;
-    const auto file = platform::findIgnoringCase(dir, kSettingsFile);
-    if (!file) return settings;
-    for (const std::string& line : platform::readTextLines(*file).value_or(std::vector<std::string>{})) {
-        const auto equals = line.find('=');
-        if (equals == std::string::npos) continue;
-        const std::string name = trim(line.substr(0, equals));
-        const std::string value = trim(line.substr(equals + 1));
+    for (const auto& [name, value] : app::settingLines(dir)) {
         if (name == "DownloadBase") {
             settings.downloadBase = value;
             while (!settings.downloadBase.empty() && settings.downloadBase.back() == '/')

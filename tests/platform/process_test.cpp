@@ -76,4 +76,23 @@ TEST(Processes, FindsProgramsWithOrWithoutTheExeExtension) {
     EXPECT_EQ(findProgram(dir.path(), "SPS SysInfo.Exe").filename(), "SPS SysInfo.Exe");
 }
 
+// An installed program: its helpers lie in <prefix>/lib/quandrel beside <prefix>/bin.
+TEST(Processes, FindsHelpersInstalledBesideTheProgram) {
+    TempDir prefix;
+    prefix.write("bin/quandrel", "");
+    prefix.write("lib/quandrel/Snmp SysInfo", "");
+    prefix.write("lib/quandrel/libSapOrvs.so", "");
+    prefix.write("work/Snmp SysInfo.exe", "");
+    const auto helpers = helperDirOf(prefix / "bin/quandrel");
+    ASSERT_FALSE(helpers.empty());
+    EXPECT_TRUE(std::filesystem::equivalent(helpers, prefix / "lib/quandrel"));
+    EXPECT_EQ(helperDirOf(prefix / "work/quandrel"), "");  // a build tree has no helper folder
+
+    // The program directory comes first; the helper folder fills in what it lacks.
+    EXPECT_EQ(findProgram(prefix / "work", "Snmp SysInfo.Exe", helpers), prefix / "work/Snmp SysInfo.exe");
+    EXPECT_EQ(findProgram(prefix / "bin", "Snmp SysInfo.Exe", helpers), helpers / "Snmp SysInfo");
+    EXPECT_EQ(findProgram(prefix / "bin", "Snmp Walking.Exe", helpers), prefix / "bin/Snmp Walking.Exe");
+    EXPECT_EQ(findProgram(prefix / "bin", "Snmp SysInfo.Exe", {}), prefix / "bin/Snmp SysInfo.Exe");
+}
+
 }  // namespace q::platform
