@@ -84,6 +84,11 @@ void manualEntry(std::ostringstream& out, const std::string& name, const std::st
     out << ".TP\n.B " << roff(name) << "\n" << roff(meaning) << "\n";
 }
 
+// "/SapTarn", "/Delay=5": a slash and a word; a folder such as "/tmp/try" has a second slash.
+bool isStartSwitch(const std::string& argument) {
+    return argument.starts_with("/") && argument.find('/', 1) == std::string::npos;
+}
+
 }  // namespace
 
 ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments) {
@@ -97,7 +102,7 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--demo") {
             options.demo = true;
             if (i + 1 < arguments.size() && !demoSwitch(arguments[i + 1]).empty()) options.demoFamily = arguments[++i];
-            if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("/") && !arguments[i + 1].starts_with("-"))
+            if (i + 1 < arguments.size() && !isStartSwitch(arguments[i + 1]) && !arguments[i + 1].starts_with("-"))
                 options.demoDir = arguments[++i];
         } else if (argument.starts_with("--")) {
             options.error = "unknown option " + argument;

@@ -71,7 +71,7 @@ std::string familyWord(const app::App& app) {
 }
 
 bool tileProgramPresent(const DashboardPlace& place) {
-    return !platform::findProgram(place.dir, place.family->prefix + "Orv1.Exe").empty();
+    return platform::fileExists(platform::findProgram(place.dir, place.family->prefix + "Orv1.Exe"));
 }
 
 void showOnly(app::App& app, const char* list) {

@@ -94,6 +94,8 @@ class ComboBinding : public Binding {
         widget_->setCurrentIndex(control.itemIndex);
         if (editable && widget_->currentText() != toQt(control.caption))
             widget_->setEditText(toQt(control.caption));
+        // A text set by the program shows from its start; one the user is typing keeps its cursor.
+        if (editable && !widget_->lineEdit()->hasFocus()) widget_->lineEdit()->setCursorPosition(0);
         setRoleColour(*widget_, QPalette::Text, control.colour);
     }
 

@@ -19,7 +19,7 @@ double screenScale(int& argc, char** argv) {
 }  // namespace
 
 double chooseWindowScale(QSize available) {
-    const double fit = std::min(available.width() * 0.5 / kWindowWidth, available.height() * 0.6 / kWindowHeight);
+    const double fit = std::min(available.width() * 0.5 / kWindowWidth, available.height() * 2.0 / 3.0 / kWindowHeight);
     return std::max(1.0, std::floor(fit * 2) / 2);
 }
 

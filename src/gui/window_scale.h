@@ -8,7 +8,7 @@
 namespace q::gui {
 
 // The largest step of 0.5 (at least 1) at which the window takes at most half the width and
-// three fifths of the height of `available` (the screen's free area in device-independent pixels).
+// two thirds of the height of `available` (the screen's free area in device-independent pixels).
 double chooseWindowScale(QSize available);
 
 // Sets QT_SCALE_FACTOR for the application about to be created: `setting` when given, else a

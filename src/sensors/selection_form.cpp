@@ -33,7 +33,10 @@ void appendSelectionControls(std::vector<ControlSpec>& form) {
     form.push_back(formEntry("Combo01", Kind::ComboBox, 232, kRowTop, 147, kRowHeight,
                              "The Parameter(s) of the Sensor"));
     // The overlay covers the text part of Combo01 and leaves its drop-down arrow usable.
-    form.push_back(formEntry("Bld01", Kind::Label, 232, kRowTop, 147 - 19, kRowHeight, "", false));
+    // A read-only text box, so its own frame and ground hide the box's text beneath it.
+    ControlSpec overlay = formEntry("Bld01", Kind::Edit, 232, kRowTop, 147 - 19, kRowHeight, "", false);
+    overlay.readOnly = true;
+    form.push_back(overlay);
     ControlSpec records =
         formEntry("Check17", Kind::CheckBox, 232, kRowTop + kRowHeight + 2, 147, 16, "", false);
     records.caption = "Dsply Information-Records";

@@ -385,8 +385,10 @@ void clearRows(app::App& app, const std::string& name) {
 
 void setListColumns(app::App& app) {
     ui::Control& list = app.win.at("View02");
-    list.setColumns({{"Sensor...", 104},
-                     {"Description...", std::max(40, 168 - app.ctx.listShrink)},
+    // The names take what they need at the window's font ("Snmp IcmpStates" with its picture);
+    // the description, cut with "..." anyway, gives the room.
+    list.setColumns({{"Sensor...", 124},
+                     {"Description...", std::max(40, 148 - app.ctx.listShrink)},
                      {"State", 62},
                      {"Parameters", 0}});
 }

@@ -32,6 +32,7 @@ TEST(ProgramOptions, SplitsOwnOptionsFromStartSwitches) {
         {{"--demo", "snmp"}, false, false, true, "snmp", "", {}, ""},
         {{"--demo", "s7", "/tmp/try", "/Demo"}, false, false, true, "s7", "/tmp/try", {"/Demo"}, ""},
         {{"--demo", "/Keep"}, false, false, true, "sap", "", {"/Keep"}, ""},
+        {{"--demo", "try", "/SapTarn"}, false, false, true, "sap", "try", {"/SapTarn"}, ""},
         {{"--version"}, false, false, false, "sap", "", {}, "unknown option --version"},
     };
     for (const Case& c : cases) {

@@ -83,10 +83,11 @@ TEST(Processes, FindsHelpersInstalledBesideTheProgram) {
     prefix.write("lib/quandrel/Snmp SysInfo", "");
     prefix.write("lib/quandrel/libSapOrvs.so", "");
     prefix.write("work/Snmp SysInfo.exe", "");
+    prefix.write("build/tree/quandrel", "");
     const auto helpers = helperDirOf(prefix / "bin/quandrel");
     ASSERT_FALSE(helpers.empty());
     EXPECT_TRUE(std::filesystem::equivalent(helpers, prefix / "lib/quandrel"));
-    EXPECT_EQ(helperDirOf(prefix / "work/quandrel"), "");  // a build tree has no helper folder
+    EXPECT_EQ(helperDirOf(prefix / "build/tree/quandrel"), "");  // a build tree has no helper folder
 
     // The program directory comes first; the helper folder fills in what it lacks.
     EXPECT_EQ(findProgram(prefix / "work", "Snmp SysInfo.Exe", helpers), prefix / "work/Snmp SysInfo.exe");
