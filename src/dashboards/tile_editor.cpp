@@ -5,6 +5,7 @@
 #include "app/screens.h"
 #include "dashboards/captions.h"
 #include "dashboards/dashboard_file.h"
+#include "dashboards/notification_pages.h"
 #include "dashboards/rules_page.h"
 #include "dashboards/settings_panel.h"
 #include "dashboards/tile_editing.h"
@@ -62,7 +63,6 @@ constexpr SpinField kColumn{"Edit67", "Spin03", 2, 1};
 constexpr SpinField kRowField{"Edit68", "Spin04", 2, 1};
 
 const char* const kChartBarEdits[] = {"Edit75", "Edit76", "Edit77", "Edit78"};
-const char* const kNotificationPages[] = {"Panel64", "Panel65", "Panel66", "Panel67"};
 
 ui::ControlSpec at(const char* name, Kind kind, const char* parent, int column, int row, int width,
                    const std::string& caption = "", const std::string& hint = "") {
@@ -129,9 +129,6 @@ void appendChartPage(std::vector<ui::ControlSpec>& f) {
 }
 
 void appendOtherPages(std::vector<ui::ControlSpec>& f) {
-    for (const char* panel : kNotificationPages)
-        f.push_back(at((std::string("Label") + panel).c_str(), Kind::Label, panel, 0, 0, 350,
-                       "The settings of this page are kept as stored."));
     ui::ControlSpec systems = at("View60", Kind::ListView, "Panel68", 0, 0, 360);
     systems.height = 100;
     f.push_back(systems);
@@ -293,6 +290,7 @@ void fillEditor(app::App& app, const TileDefinition& d, const GridSettings& grid
     for (const std::string& system : d.systems) systems.push_back({system, -1, {"Identifier not available..."}});
     field(app, "View60").setColumns({{"~  Host-System", 120}, {"Description...", 220}});
     field(app, "View60").setRows(systems);
+    fillNotificationPages(app, d);
 }
 
 std::string pictureNumber(const std::string& choice) {
@@ -344,6 +342,7 @@ void showPage(app::App& app, std::size_t index) {
     field(app, kPageTable[index].panel).setVisible(true);
     app::grey(app, {121});
     if (index == kRulesPage) enterRulesPage(app);
+    if (index > kRulesPage) checkNotificationPages(app);
     if (app::barCaption(app, 131) == caption::Rmove) app::grey(app, {131});
 }
 
@@ -405,6 +404,7 @@ void appendTileEditorControls(std::vector<ui::ControlSpec>& form) {
     appendProfilePage(form);
     appendChartPage(form);
     appendRulesControls(form);
+    appendNotificationControls(form);
     appendOtherPages(form);
 }
 
@@ -473,7 +473,8 @@ void saveEditedTile(app::App& app) {
         return createRule(app);
     TileEditorState& state = tileEditorState(app);
     const DashboardPlace place = dashboardPlace(app);
-    const TileDefinition definition = gatheredDefinition(app);
+    TileDefinition definition = gatheredDefinition(app);
+    if (auto problem = gatherNotificationPages(app, definition)) return app.message(*problem);
     // Checked before anything is asked or written: a refused tile must not stop a running one.
     if (auto problem = saveProblem(place, definition, state.oldKey)) return app.message(*problem);
     const std::string word = place.family->word;
@@ -582,6 +583,7 @@ void wireTileEditor(app::App& app) {
     wireSpins(app);
     wireFields(app);
     wireRulesPage(app);
+    wireNotificationPages(app);
     app.addBarCommand(121, caption::Dsply, [&app](int) { openTile(app, selectedKey(app, "View50")); });
     for (const char* list : {"View50", "View51"})
         app.win.onDoubleClick(list, [&app, list](int) {

@@ -1,5 +1,9 @@
 #include "dashboards/tile_editing.h"
 
+#include <filesystem>
+
+#include "dashboards/notification_pages.h"
+
 #include <gtest/gtest.h>
 
 namespace q::dashboards {
@@ -154,6 +158,29 @@ TEST(TileEditing, Layouts) {
     EXPECT_EQ(readLayout("2x3"), std::nullopt);
     EXPECT_EQ(choiceCode(kChartTypes, "Pie(s)"), '7');
     EXPECT_EQ(choiceCode(kChartTypes, "Pie"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace q::dashboards
+
+namespace q::dashboards {
+namespace {
+
+TEST(NotificationChecks, MailAddresses) {
+    const std::vector<std::pair<const char*, bool>> cases{
+        {"a@b.c", true},  {"ops@example.org", true}, {"@b.c", false},        {"a@.bc", false},
+        {"a@b.c.", false}, {"", false},              {"a b@c.d", false},     {"ab.c", false},
+        {"a@bc", false},
+    };
+    for (const auto& [address, valid] : cases) EXPECT_EQ(isMailAddress(address), valid) << address;
+}
+
+TEST(NotificationChecks, TraceFileNames) {
+    const std::string dir = std::filesystem::temp_directory_path().string();
+    EXPECT_TRUE(isTraceFileName(dir + "/Tile.Trc"));
+    EXPECT_FALSE(isTraceFileName(dir + "/"));
+    EXPECT_FALSE(isTraceFileName("Tile.Trc"));
+    EXPECT_FALSE(isTraceFileName(dir + "/no-such-dir-here/Tile.Trc"));
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ GridSettings grid76() {
     return settings;
 }
 
+// A trace file in a directory that exists: its switch stays usable when the tile is saved.
+std::string valueTrace() {
+    return (fs::temp_directory_path() / "values.trc").string();
+}
+
 TileDefinition tileAt(const std::string& key) {
     TileDefinition d;
     d.tile.key = key;
@@ -47,7 +52,7 @@ TileDefinition tileAt(const std::string& key) {
     d.stateMail.recipient = "ops@example.org";
     d.stateMail.subject = "State";
     d.valueExec.program = "notify";
-    d.traces.traces[ValueTrace] = {true, true, "values.trc"};
+    d.traces.traces[ValueTrace] = {true, true, valueTrace()};
     return d;
 }
 
@@ -396,6 +401,61 @@ TEST_F(TileEditor, NewTileFromARunTakesTheFirstFreeCellAndItsRulesItsKey) {
     EXPECT_EQ(lines.back(), "0002 # Cpu;>;90;Set Alert;");
     for (const std::string& line : lines) EXPECT_NE(line.substr(0, 4), "xxxx") << line;
     EXPECT_EQ(lines.size(), before.size() + 7);
+}
+
+TEST_F(TileEditor, NotificationPagesEnableActivateOnlyForCompleteSets) {
+    const auto before = writeDashboard(dir.path(), {tileAt("0102")});
+    Headless program(dir.path(), {"/SapOrvs"});
+    ASSERT_TRUE(openedFirstTile(program));
+    ASSERT_TRUE(page(program, "Mail's"));
+    EXPECT_EQ(program.control("Edit0311").caption, "ops@example.org");
+    EXPECT_TRUE(program.control("Edit0351").passwordMask);
+    EXPECT_FALSE(program.control("Check0301").enabled);
+    EXPECT_FALSE(program.control("Check041").enabled);
+    for (const auto& [name, text] : {std::pair{"Edit0321", "quan@example.org"}, std::pair{"Edit0341", "mailer"},
+                                     std::pair{"Edit0351", "s3cret"}, std::pair{"Edit0361", "127.0.0.1"}})
+        ASSERT_TRUE(typed(program, name, text));
+    EXPECT_TRUE(program.control("Check0301").enabled);
+    EXPECT_TRUE(program.control("Check041").enabled);
+    ASSERT_TRUE(typed(program, "Edit0321", "quan @example.org"));  // a blank splits the address list
+    EXPECT_FALSE(program.control("Check0301").enabled);
+    ASSERT_TRUE(typed(program, "Edit0321", "quan@example.org"));
+    ASSERT_TRUE(clicked(program, "Check0301"));
+
+    ASSERT_TRUE(page(program, "Exec's"));
+    EXPECT_FALSE(program.control("Check0601").enabled);
+    ASSERT_TRUE(typed(program, "Edit0611", "notify"));
+    ASSERT_TRUE(typed(program, "Edit0631", dir.path().string()));
+    EXPECT_TRUE(program.control("Check0601").enabled);
+    ASSERT_TRUE(clicked(program, "Check0631"));  // UseShell
+    EXPECT_FALSE(program.control("Check0611").enabled);
+
+    ASSERT_TRUE(page(program, "Traces"));
+    ASSERT_TRUE(typed(program, "Edit081", (dir.path() / "Mail.Trc").string()));
+    EXPECT_TRUE(program.control("Check081").enabled);  // the state mail set is activated
+    ASSERT_TRUE(typed(program, "Edit082", (dir.path() / "Exec.Trc").string()));
+    EXPECT_FALSE(program.control("Check082").enabled);  // no program-start set is activated
+    ASSERT_TRUE(clicked(program, "Check081"));
+
+    ASSERT_TRUE(clicked(program, "Label141"));
+    const Dashboard saved{fileLines(dir)};
+    const auto tile = saved.tile("0102");
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(tile->stateMail.activated);
+    EXPECT_TRUE(tile->stateMail.available);
+    EXPECT_EQ(tile->stateMail.sender, "quan@example.org");
+    EXPECT_NE(tile->stateMail.scrambledPassword, "s3cret");
+    EXPECT_EQ(mailPassword(tile->stateMail, program.app->scrambler()), "s3cret");
+    EXPECT_EQ(tile->stateExec.program, "notify");
+    EXPECT_TRUE(tile->stateExec.useShell);
+    EXPECT_TRUE(tile->stateExec.available);
+    EXPECT_TRUE(tile->traces.traces[MailTrace].on);
+    EXPECT_TRUE(tile->traces.traces[MailTrace].available);
+    EXPECT_FALSE(tile->traces.traces[ExecTrace].available);
+    EXPECT_EQ(tile->traces.traces[ValueTrace].file, valueTrace());
+    EXPECT_TRUE(tile->traces.traces[ValueTrace].available);
+    ASSERT_EQ(tile->rules.size(), 1u);
+    EXPECT_EQ(tile->rules[0].item, "<Response>");
 }
 
 TEST_F(TileEditor, PrtgTilesAreNotMadeHere) {
