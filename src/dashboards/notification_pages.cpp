@@ -130,19 +130,31 @@ bool isTraceFileName(const std::string& text) {
 }
 
 void appendNotificationControls(std::vector<ui::ControlSpec>& f) {
-    f.push_back(at(kMailRadios[0], Kind::RadioButton, "Panel64", 0, 0, 80, "On State", "Mail on changed States"));
-    f.push_back(at(kMailRadios[1], Kind::RadioButton, "Panel64", 84, 0, 80, "On Value", "Mail released by Value(s)"));
-    for (std::size_t i = 0; i < 6; ++i) f.push_back(at(("Label064" + std::to_string(i)).c_str(), Kind::Label, "Panel64", 0, 1 + static_cast<int>(i), 60, kMailCaptions[i]));
+    f.push_back(
+        at(kMailRadios[0], Kind::RadioButton, "Panel64", 0, 0, 80, "On State", "Mail on changed States"));
+    f.push_back(
+        at(kMailRadios[1], Kind::RadioButton, "Panel64", 84, 0, 80, "On Value", "Mail released by Value(s)"));
+    for (std::size_t i = 0; i < 6; ++i)
+        f.push_back(at(("Label064" + std::to_string(i)).c_str(), Kind::Label, "Panel64", 0,
+                       1 + static_cast<int>(i), 60, kMailCaptions[i]));
     for (const MailControls& set : kMail) {
-        for (std::size_t i = 0; i < 6; ++i) f.push_back(at(set.fields[i], Kind::Edit, "Panel64", 64, 1 + static_cast<int>(i), 280));
+        for (std::size_t i = 0; i < 6; ++i)
+            f.push_back(at(set.fields[i], Kind::Edit, "Panel64", 64, 1 + static_cast<int>(i), 280));
         f.push_back(at(set.activate, Kind::CheckBox, "Panel64", 180, 0, 80, "Activate"));
     }
-    f.push_back(at(kExecRadios[0], Kind::RadioButton, "Panel65", 0, 0, 80, "On State", "Exec on changed States"));
-    f.push_back(at(kExecRadios[1], Kind::RadioButton, "Panel65", 84, 0, 80, "On Value", "Exec released by Value(s)"));
-    for (std::size_t i = 0; i < 3; ++i) f.push_back(at(("Label065" + std::to_string(i)).c_str(), Kind::Label, "Panel65", 0, 1 + static_cast<int>(i), 60, kExecCaptions[i]));
+    f.push_back(
+        at(kExecRadios[0], Kind::RadioButton, "Panel65", 0, 0, 80, "On State", "Exec on changed States"));
+    f.push_back(
+        at(kExecRadios[1], Kind::RadioButton, "Panel65", 84, 0, 80, "On Value", "Exec released by Value(s)"));
+    for (std::size_t i = 0; i < 3; ++i)
+        f.push_back(at(("Label065" + std::to_string(i)).c_str(), Kind::Label, "Panel65", 0,
+                       1 + static_cast<int>(i), 60, kExecCaptions[i]));
     for (const ExecControls& set : kExec) {
-        for (std::size_t i = 0; i < 3; ++i) f.push_back(at(set.fields[i], Kind::Edit, "Panel65", 64, 1 + static_cast<int>(i), 280));
-        for (std::size_t i = 0; i < 4; ++i) f.push_back(at(set.switches[i], Kind::CheckBox, "Panel65", static_cast<int>(i) * 88, 4, 86, kExecSwitchCaptions[i]));
+        for (std::size_t i = 0; i < 3; ++i)
+            f.push_back(at(set.fields[i], Kind::Edit, "Panel65", 64, 1 + static_cast<int>(i), 280));
+        for (std::size_t i = 0; i < 4; ++i)
+            f.push_back(at(set.switches[i], Kind::CheckBox, "Panel65", static_cast<int>(i) * 88, 4, 86,
+                           kExecSwitchCaptions[i]));
     }
     f.push_back(at("Label0661", Kind::Label, "Panel66", 0, 0, 100, "Mail's on..."));
     f.push_back(at("Label0662", Kind::Label, "Panel66", 0, 3, 100, "Execs on..."));
@@ -152,8 +164,10 @@ void appendNotificationControls(std::vector<ui::ControlSpec>& f) {
         f.push_back(at(kExecEvents[i], Kind::CheckBox, "Panel66", left, 4 + row, 86, kEventCaptions[i]));
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        f.push_back(at(kTraces[i].check, Kind::CheckBox, "Panel67", 0, static_cast<int>(i), 120, kTraces[i].caption));
-        f.push_back(at(kTraces[i].file, Kind::Edit, "Panel67", 124, static_cast<int>(i), 230, "", kTraces[i].hint));
+        f.push_back(
+            at(kTraces[i].check, Kind::CheckBox, "Panel67", 0, static_cast<int>(i), 120, kTraces[i].caption));
+        f.push_back(
+            at(kTraces[i].file, Kind::Edit, "Panel67", 124, static_cast<int>(i), 230, "", kTraces[i].hint));
     }
 }
 
@@ -163,7 +177,8 @@ void fillNotificationPages(app::App& app, const TileDefinition& d) {
     const app::Scrambler scrambler = app.scrambler();
     for (std::size_t set = 0; set < 2; ++set) {
         const OrvMailSet& m = *mails[set];
-        const std::string values[] = {m.recipient, m.sender, m.subject, m.smtpUser, mailPassword(m, scrambler), m.smtpServer};
+        const std::string values[] = {
+            m.recipient, m.sender, m.subject, m.smtpUser, mailPassword(m, scrambler), m.smtpServer};
         for (std::size_t i = 0; i < 6; ++i) field(app, kMail[set].fields[i]).setCaption(values[i]);
         field(app, kMail[set].fields[kPassword]).setPasswordMask(true);
         field(app, kMail[set].activate).setChecked(m.activated);
@@ -196,7 +211,8 @@ std::optional<std::string> gatherNotificationPages(app::App& app, TileDefinition
         std::string* texts[] = {&m.recipient, &m.sender, &m.subject, &m.smtpUser, nullptr, &m.smtpServer};
         for (std::size_t i = 0; i < 6; ++i)
             if (texts[i]) *texts[i] = text(app, kMail[set].fields[i]);
-        if (auto problem = setMailPassword(m, field(app, kMail[set].fields[kPassword]).caption, app.scrambler()))
+        if (auto problem =
+                setMailPassword(m, field(app, kMail[set].fields[kPassword]).caption, app.scrambler()))
             return problem;
         m.activated = field(app, kMail[set].activate).checked;
         m.available = field(app, kMail[set].activate).enabled;
@@ -227,7 +243,8 @@ void checkNotificationPages(app::App& app) {
         field(app, kMail[set].activate).setEnabled(mail);
         const bool exec = execComplete(app, kExec[set]);
         field(app, kExec[set].switches[0]).setEnabled(exec);
-        field(app, kExec[set].switches[kWait]).setEnabled(!field(app, kExec[set].switches[kUseShell]).checked);
+        field(app, kExec[set].switches[kWait])
+            .setEnabled(!field(app, kExec[set].switches[kUseShell]).checked);
         anyMail = anyMail || mail;
         anyExec = anyExec || exec;
     }
@@ -236,7 +253,8 @@ void checkNotificationPages(app::App& app) {
         field(app, kExecEvents[i]).setEnabled(anyExec);
     }
     const bool mailActive = field(app, kMail[0].activate).checked || field(app, kMail[1].activate).checked;
-    const bool execActive = field(app, kExec[0].switches[0]).checked || field(app, kExec[1].switches[0]).checked;
+    const bool execActive =
+        field(app, kExec[0].switches[0]).checked || field(app, kExec[1].switches[0]).checked;
     for (std::size_t i = 0; i < 4; ++i) {
         bool usable = isTraceFileName(text(app, kTraces[i].file));
         if (i == MailTrace) usable = usable && mailActive;

@@ -34,8 +34,8 @@ std::vector<OrvRule>& rules(app::App& app) {
 }
 
 OrvRule enteredRule(app::App& app) {
-    return {trim(field(app, kItem).caption), trim(field(app, kOperator).caption), trim(field(app, kValue).caption),
-            trim(field(app, kReaction).caption)};
+    return {trim(field(app, kItem).caption), trim(field(app, kOperator).caption),
+            trim(field(app, kValue).caption), trim(field(app, kReaction).caption)};
 }
 
 void showRule(app::App& app, const OrvRule& rule) {
@@ -48,7 +48,8 @@ void showRule(app::App& app, const OrvRule& rule) {
 
 void rebuildList(app::App& app) {
     std::vector<ui::ListRow> rows;
-    for (const OrvRule& rule : rules(app)) rows.push_back({rule.item, -1, {rule.op, rule.value, rule.reaction}});
+    for (const OrvRule& rule : rules(app))
+        rows.push_back({rule.item, -1, {rule.op, rule.value, rule.reaction}});
     field(app, kList).setRows(rows);
 }
 
@@ -97,11 +98,13 @@ void removeRule(app::App& app) {
 }  // namespace
 
 void appendRulesControls(std::vector<ui::ControlSpec>& form) {
-    ui::ControlSpec list = ui::formControl(kList, Kind::ListView, kPage, 4, 4, 358, 84, "", "Shows the Rules...");
+    ui::ControlSpec list =
+        ui::formControl(kList, Kind::ListView, kPage, 4, 4, 358, 84, "", "Shows the Rules...");
     form.push_back(list);
     form.push_back(ui::hidden(ui::formControl(kInputs, Kind::Panel, kPage, 4, 92, 358, 50)));
     form.push_back(ui::formControl(kItem, Kind::ComboBox, kInputs, 4, 4, 130, 18, "", "The Item..."));
-    form.push_back(ui::formControl(kOperator, Kind::ComboBox, kInputs, 138, 4, 44, 18, "", "The Operator..."));
+    form.push_back(
+        ui::formControl(kOperator, Kind::ComboBox, kInputs, 138, 4, 44, 18, "", "The Operator..."));
     form.push_back(ui::formControl(kValue, Kind::Edit, kInputs, 186, 4, 70, 18, "", "The Value..."));
     form.push_back(ui::formControl(kReaction, Kind::ComboBox, kInputs, 260, 4, 90, 18, "", "The Action..."));
 }
@@ -114,7 +117,8 @@ void resetRulesPage(app::App& app, const std::vector<std::string>& systems) {
     field(app, kReaction).setItems(kRuleReactions);
     field(app, kValue).setAllowedChars(kValueKeys);
     field(app, kValue).setMaxLength(static_cast<int>(kValueWidth));
-    field(app, kList).setColumns({{"~   Item...", 150}, {"..", 30}, {"Value", 70, ui::Align::Right}, {"Action", 90}});
+    field(app, kList)
+        .setColumns({{"~   Item...", 150}, {"..", 30}, {"Value", 70, ui::Align::Right}, {"Action", 90}});
     showRule(app, {"", "", "0", ""});
     field(app, kInputs).setVisible(false);
     rebuildList(app);

@@ -63,7 +63,8 @@ std::optional<std::pair<int, int>> readLayout(const std::string& text) {
     const std::size_t x = text.find(" x ");
     if (x == std::string::npos) return std::nullopt;
     long width = 0, height = 0;
-    if (!platform::parseInt(trim(text.substr(0, x)), width) || !platform::parseInt(trim(text.substr(x + 3)), height))
+    if (!platform::parseInt(trim(text.substr(0, x)), width) ||
+        !platform::parseInt(trim(text.substr(x + 3)), height))
         return std::nullopt;
     return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
@@ -156,7 +157,8 @@ std::optional<std::string> ruleInputProblem(const OrvRule& rule) {
     if (trim(rule.item).empty() || trim(rule.op).empty() || trim(rule.reaction).empty())
         return std::string("Item, operator and action are needed");
     for (const std::string* field : {&rule.item, &rule.op, &rule.value, &rule.reaction})
-        if (field->find_first_of(";\r\n") != std::string::npos) return std::string("\";\" is not allowed in a Rule");
+        if (field->find_first_of(";\r\n") != std::string::npos)
+            return std::string("\";\" is not allowed in a Rule");
     if (!isNumberText(trim(rule.value))) return std::string("The value must be a number");
     return std::nullopt;
 }

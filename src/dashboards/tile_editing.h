@@ -24,9 +24,9 @@ inline const std::vector<std::string> kLayouts{" 1 x 1", " 1 x 2", " 2 x 1", " 2
                                                " 1 x 3", " 2 x 3", " 3 x 2", " 3 x 3"};
 inline const std::vector<std::string> kRuleItems{"<No of Items>", "<Response>", "<All Items>", "*"};
 inline const std::vector<std::string> kRuleOperators{"=", "<>", ">", ">=", "<", "<="};
-inline const std::vector<std::string> kRuleReactions{"Warning", "Set Alert", "Aqua",   "Lime",   "Fuchsia", "Blue",
-                                                     "Teal",    "Maroon",    "Green",  "Olive",  "Navy",    "Purple",
-                                                     "Silver",  "<Mail>",    "<Exec>", "<Trace>"};
+inline const std::vector<std::string> kRuleReactions{
+    "Warning", "Set Alert", "Aqua", "Lime",   "Fuchsia", "Blue",   "Teal",   "Maroon",
+    "Green",   "Olive",     "Navy", "Purple", "Silver",  "<Mail>", "<Exec>", "<Trace>"};
 
 // The layout text " W x H" of a tile and back; nothing for a text without " x ".
 std::string layoutText(int width, int height);
@@ -46,11 +46,11 @@ std::string firstFreeCell(const Dashboard& dashboard);
 
 // What the sensor screen knows about the sensor that ran last.
 struct TriedSensor {
-    std::string name;         // the sensor list row, e.g. "SAP Monitoring"
-    std::string description;  // its description
-    std::string command;      // the first command of the command list
-    int picture = 0;          // that command's picture number
-    std::string parameters;   // the chosen parameter text
+    std::string name;           // the sensor list row, e.g. "SAP Monitoring"
+    std::string description;    // its description
+    std::string command;        // the first command of the command list
+    int picture = 0;            // that command's picture number
+    std::string parameters;     // the chosen parameter text
     std::string profileChoice;  // the second parameter choice, empty when none
     std::string profileFile;    // the open profile's file name
     std::array<std::string, 4> chartBars{"xx", "xx", "xx", "xx"};  // the channels chosen for the chart

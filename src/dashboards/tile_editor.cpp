@@ -44,9 +44,9 @@ struct Page {
     const char* panel;
 };
 constexpr Page kPageTable[] = {
-    {nullptr, "Panel60"},    {"Profile", "Panel61"}, {"Sett(s)", "Panel62"}, {"Rules", "Panel63"},
-    {"Mail's", "Panel64"},   {"Exec's", "Panel65"},  {"States", "Panel66"},  {"Traces", "Panel67"},
-    {"Global", "Panel68"},
+    {nullptr, "Panel60"},  {"Profile", "Panel61"}, {"Sett(s)", "Panel62"},
+    {"Rules", "Panel63"},  {"Mail's", "Panel64"},  {"Exec's", "Panel65"},
+    {"States", "Panel66"}, {"Traces", "Panel67"},  {"Global", "Panel68"},
 };
 constexpr std::size_t kRulesPage = 3;
 
@@ -187,7 +187,8 @@ bool prtgFamily(const app::App& app) {
 std::vector<std::string> gaugeChoices(const app::App& app) {
     std::vector<std::string> choices;
     const auto present = [&app](int n) {
-        return platform::fileExistsIgnoringCase(app.ctx.baseDir / "Gauges", "Gauge" + zeroPadded(n, 2) + ".Jpg");
+        return platform::fileExistsIgnoringCase(app.ctx.baseDir / "Gauges",
+                                                "Gauge" + zeroPadded(n, 2) + ".Jpg");
     };
     for (int n = 0; n < 100 && (present(n) || present(n + 1)); n += 2)
         for (int m : {n, n + 1})
@@ -203,7 +204,8 @@ std::vector<std::string> imageChoices(const app::App& app) {
     return choices;
 }
 
-void setPictureChoice(app::App& app, const char* name, std::vector<std::string> choices, const std::string& shown) {
+void setPictureChoice(app::App& app, const char* name, std::vector<std::string> choices,
+                      const std::string& shown) {
     ui::Control& combo = field(app, name);
     combo.setItems(choices);
     combo.setItemIndex(-1);
@@ -231,8 +233,9 @@ void prepareLimits(app::App& app) {
     field(app, "Edit62").setMaxLength(static_cast<int>(kNameLength));
     field(app, "Edit66").setMaxLength(static_cast<int>(kDelayLength));
     field(app, "Edit66").setAllowedChars(kDelayKeys);
-    for (const char* shownOnly : {"Edit67", "Edit68", "Edit71", "Edit73", "Edit64", "Edit63", "Edit65", "Edit70",
-                                  "Edit60", "Edit72", "Edit69", "Edit75", "Edit76", "Edit77", "Edit78"})
+    for (const char* shownOnly :
+         {"Edit67", "Edit68", "Edit71", "Edit73", "Edit64", "Edit63", "Edit65", "Edit70", "Edit60", "Edit72",
+          "Edit69", "Edit75", "Edit76", "Edit77", "Edit78"})
         field(app, shownOnly).setReadOnly(true);
     field(app, "Check71").setEnabled(false);
     field(app, "Combo052").setItems(kLayouts);
@@ -287,7 +290,8 @@ void fillEditor(app::App& app, const TileDefinition& d, const GridSettings& grid
     setChecked(app, "Check79", t.keepData);
 
     std::vector<ui::ListRow> systems;
-    for (const std::string& system : d.systems) systems.push_back({system, -1, {"Identifier not available..."}});
+    for (const std::string& system : d.systems)
+        systems.push_back({system, -1, {"Identifier not available..."}});
     field(app, "View60").setColumns({{"~  Host-System", 120}, {"Description...", 220}});
     field(app, "View60").setRows(systems);
     fillNotificationPages(app, d);
@@ -384,7 +388,8 @@ void returnToTileList(app::App& app, bool fromCommandScreen) {
 }
 
 // The tile can be written: its fields pass the checks and no other tile holds its cell.
-std::optional<std::string> saveProblem(const DashboardPlace& place, const TileDefinition& d, const std::string& oldKey) {
+std::optional<std::string> saveProblem(const DashboardPlace& place, const TileDefinition& d,
+                                       const std::string& oldKey) {
     DashboardRead read = readDashboard(place.definitionFile());
     if (!read.ok()) return read.error;
     return putTile(read.dashboard, *place.family, d, oldKey);
@@ -399,7 +404,8 @@ TileEditorState& tileEditorState(const app::App& app) {
 void appendTileEditorControls(std::vector<ui::ControlSpec>& form) {
     form.push_back(ui::hidden(ui::formControl(kPages, Kind::TabControl, kEditorPanel, 4, 4, 366, 20)));
     for (const Page& page : kPageTable)
-        form.push_back(ui::hidden(ui::formControl(page.panel, Kind::Panel, kEditorPanel, 4, kPageTop, 366, 150)));
+        form.push_back(
+            ui::hidden(ui::formControl(page.panel, Kind::Panel, kEditorPanel, 4, kPageTop, 366, 150)));
     appendLookPage(form);
     appendProfilePage(form);
     appendChartPage(form);
@@ -481,7 +487,8 @@ void saveEditedTile(app::App& app) {
     if (!state.isNew && isRunning(place, state.oldKey)) {
         if (!app.svc.dialogs.ask(word + " already running !\r\n\r\nStop the " + word + " now ?")) return;
         if (!requestStop(place, state.oldKey))
-            return app.message("Writing of " + place.stopRequest(state.oldKey).filename().string() + " failed!");
+            return app.message("Writing of " + place.stopRequest(state.oldKey).filename().string() +
+                               " failed!");
     }
     const Outcome outcome = saveTile(place, definition, state.oldKey);
     app.message(outcome.message);
@@ -540,7 +547,8 @@ void wireSpins(app::App& app) {
         });
     app.win.onChange("Spin07", [&app] {
         ui::Control& spin = field(app, "Spin07");
-        const int delay = steppedValue(number(app, "Edit66", kMinDelay), spin.value, kDelayStep, kMinDelay, kMaxDelay);
+        const int delay =
+            steppedValue(number(app, "Edit66", kMinDelay), spin.value, kDelayStep, kMinDelay, kMaxDelay);
         spin.setValue(delay);
         setText(app, "Edit66", platform::padLeft(std::to_string(delay), kDelayLength));
         markTileChanged(app);
@@ -554,8 +562,9 @@ void wireSpins(app::App& app) {
 }
 
 void wireFields(app::App& app) {
-    for (const char* name : {"Edit62", "Edit61", "Edit66", "Combo052", "Check73", "Edit74", "Combo054", "Combo055",
-                             "Combo056", "Combo053", "Check70", "Check72", "Check77", "Check78", "Check79"})
+    for (const char* name :
+         {"Edit62", "Edit61", "Edit66", "Combo052", "Check73", "Edit74", "Combo054", "Combo055", "Combo056",
+          "Combo053", "Check70", "Check72", "Check77", "Check78", "Check79"})
         app.win.onChange(name, [&app] { markTileChanged(app); });
     app.win.onChange("Combo051", [&app] {
         showTypeLists(app);

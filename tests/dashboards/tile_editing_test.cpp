@@ -1,10 +1,10 @@
 #include "dashboards/tile_editing.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
 #include "dashboards/notification_pages.h"
-
-#include <gtest/gtest.h>
 
 namespace q::dashboards {
 namespace {
@@ -121,9 +121,11 @@ TEST(TileEditing, SpinSteps) {
         int current, moved, step, low, high, expected;
     };
     const std::vector<Case> cases{
-        {60, 61, 10, 10, 99999, 70},      {60, 59, 10, 10, 99999, 50},   {10, 9, 10, 10, 99999, 10},
-        {99999, 100000, 10, 10, 99999, 99999}, {4, 3, 1, 4, 99, 4},      {99, 100, 1, 4, 99, 99},
-        {0, -1, 1, 0, 99, 0},             {6, 7, 1, 0, 6, 6},             {60, 250, 10, 10, 99999, 250},
+        {60, 61, 10, 10, 99999, 70},   {60, 59, 10, 10, 99999, 50},
+        {10, 9, 10, 10, 99999, 10},    {99999, 100000, 10, 10, 99999, 99999},
+        {4, 3, 1, 4, 99, 4},           {99, 100, 1, 4, 99, 99},
+        {0, -1, 1, 0, 99, 0},          {6, 7, 1, 0, 6, 6},
+        {60, 250, 10, 10, 99999, 250},
     };
     for (const Case& c : cases)
         EXPECT_EQ(steppedValue(c.current, c.moved, c.step, c.low, c.high), c.expected)
@@ -135,18 +137,12 @@ TEST(TileEditing, SpinSteps) {
 
 TEST(TileEditing, RuleInputs) {
     const std::vector<std::pair<OrvRule, bool>> cases{
-        {{"<Response>", ">", "5", "Warning"}, true},
-        {{"Cpu", "<=", "", "Set Alert"}, true},
-        {{"Cpu", "<=", "-1,5", "Aqua"}, true},
-        {{"", "<=", "1", "Aqua"}, false},
-        {{"Cpu", "", "1", "Aqua"}, false},
-        {{"Cpu", "=", "1", ""}, false},
-        {{"Cpu;Mem", "=", "1", "Aqua"}, false},
-        {{"Cpu", "=", "1-", "Aqua"}, false},
-        {{"Cpu", "=", "1,,2", "Aqua"}, false},
-        {{"Cpu", "=", ",", "Aqua"}, false},
-        {{"Cpu", "=", "-", "Aqua"}, false},
-        {{"Cpu", "=", "abc", "Aqua"}, false},
+        {{"<Response>", ">", "5", "Warning"}, true}, {{"Cpu", "<=", "", "Set Alert"}, true},
+        {{"Cpu", "<=", "-1,5", "Aqua"}, true},       {{"", "<=", "1", "Aqua"}, false},
+        {{"Cpu", "", "1", "Aqua"}, false},           {{"Cpu", "=", "1", ""}, false},
+        {{"Cpu;Mem", "=", "1", "Aqua"}, false},      {{"Cpu", "=", "1-", "Aqua"}, false},
+        {{"Cpu", "=", "1,,2", "Aqua"}, false},       {{"Cpu", "=", ",", "Aqua"}, false},
+        {{"Cpu", "=", "-", "Aqua"}, false},          {{"Cpu", "=", "abc", "Aqua"}, false},
     };
     for (const auto& [rule, ok] : cases)
         EXPECT_EQ(!ruleInputProblem(rule).has_value(), ok) << rule.item << " " << rule.value;
@@ -168,9 +164,8 @@ namespace {
 
 TEST(NotificationChecks, MailAddresses) {
     const std::vector<std::pair<const char*, bool>> cases{
-        {"a@b.c", true},  {"ops@example.org", true}, {"@b.c", false},        {"a@.bc", false},
-        {"a@b.c.", false}, {"", false},              {"a b@c.d", false},     {"ab.c", false},
-        {"a@bc", false},
+        {"a@b.c", true}, {"ops@example.org", true}, {"@b.c", false}, {"a@.bc", false}, {"a@b.c.", false},
+        {"", false},     {"a b@c.d", false},        {"ab.c", false}, {"a@bc", false},
     };
     for (const auto& [address, valid] : cases) EXPECT_EQ(isMailAddress(address), valid) << address;
 }

@@ -1,12 +1,13 @@
 // The tile editor, its rules page and the settings panel on the window, with the family file
 // read back line by line after each save.
+#include "dashboards/tile_editor.h"
+
 #include <gtest/gtest.h>
 
 #include "app/bars.h"
 #include "app/screens.h"
 #include "dashboards/dashboard_file.h"
 #include "dashboards/family.h"
-#include "dashboards/tile_editor.h"
 #include "platform/files.h"
 #include "sensors/answered_run.h"
 #include "support/steps.h"
@@ -64,7 +65,8 @@ std::vector<std::string> writeDashboard(const fs::path& dir, const std::vector<T
 }
 
 std::vector<std::string> fileLines(const TempDir& dir) {
-    return platform::readTextLines(dir.path() / "SapOrvs.Prf").value_or(std::vector<std::string>{"(missing)"});
+    return platform::readTextLines(dir.path() / "SapOrvs.Prf")
+        .value_or(std::vector<std::string>{"(missing)"});
 }
 
 // The lines the file must hold after `tile` replaced the tile of `oldKey`.
@@ -85,7 +87,8 @@ std::string bar(Headless& program, int number) {
     app::showProfileList(*program.app);
     if (auto done = clicked(program, "Label111"); !done) return done;
     if (auto done = selected(program, "View50", {0}); !done) return done;
-    if (bar(program, 121) != "Dsply maroon") return testing::AssertionFailure() << "121 shows " << bar(program, 121);
+    if (bar(program, 121) != "Dsply maroon")
+        return testing::AssertionFailure() << "121 shows " << bar(program, 121);
     if (auto done = clicked(program, "Label121"); !done) return done;
     if (!program.control("Tab01").visible) return testing::AssertionFailure() << "the editor is not shown";
     return testing::AssertionSuccess();
@@ -120,12 +123,28 @@ TEST_F(TileEditor, OpenShowsEveryFieldAndSaveWritesTheChangedTile) {
     ASSERT_TRUE(openedFirstTile(program));
 
     const std::vector<std::pair<const char*, const char*>> shown{
-        {"Edit62", "Tile0102"}, {"Edit61", "Header 0102"}, {"Edit67", "01"},         {"Edit68", "02"},
-        {"Edit66", "  120"},    {"Combo052", " 2 x 3"},    {"Edit71", "Stopped"},    {"Edit73", "42"},
-        {"Edit64", "PRD.P00"},  {"Edit63", "SAP Probe.Exe"}, {"Edit65", "/All"},     {"Edit74", "Shared"},
-        {"Combo051", " Gauge"}, {"Combo054", "Lines"},     {"Combo055", "Typ 12"},   {"Combo056", "Img 93"},
-        {"Edit60", "00"},       {"Edit72", "012"},         {"Edit75", "01"},         {"Edit76", "xx"},
-        {"Combo053", " No Sorting"}, {"Edit69", "09"},
+        {"Edit62", "Tile0102"},
+        {"Edit61", "Header 0102"},
+        {"Edit67", "01"},
+        {"Edit68", "02"},
+        {"Edit66", "  120"},
+        {"Combo052", " 2 x 3"},
+        {"Edit71", "Stopped"},
+        {"Edit73", "42"},
+        {"Edit64", "PRD.P00"},
+        {"Edit63", "SAP Probe.Exe"},
+        {"Edit65", "/All"},
+        {"Edit74", "Shared"},
+        {"Combo051", " Gauge"},
+        {"Combo054", "Lines"},
+        {"Combo055", "Typ 12"},
+        {"Combo056", "Img 93"},
+        {"Edit60", "00"},
+        {"Edit72", "012"},
+        {"Edit75", "01"},
+        {"Edit76", "xx"},
+        {"Combo053", " No Sorting"},
+        {"Edit69", "09"},
     };
     for (const auto& [name, text] : shown) EXPECT_EQ(program.control(name).caption, text) << name;
     EXPECT_TRUE(program.control("Check76").checked);
@@ -146,9 +165,8 @@ TEST_F(TileEditor, OpenShowsEveryFieldAndSaveWritesTheChangedTile) {
     saved.tile.key = "0202";
     EXPECT_EQ(fileLines(dir), expectedAfterSave(before, saved, "0102"));
     const auto lines = fileLines(dir);
-    const auto tileLine = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.starts_with("0202 Renamed");
-    });
+    const auto tileLine = std::find_if(
+        lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("0202 Renamed"); });
     ASSERT_NE(tileLine, lines.end());
     EXPECT_EQ(tileLine->substr(0, 77),
               "0202 Renamed    35 2  3 .009  120109242!01xxxxxx.0.012.Shared    ..x        3");
@@ -255,20 +273,24 @@ TEST_F(TileEditor, DeleteAsksAndRemovesEveryLineOfTheTile) {
 
 // Enters a rule through the page: Define, the four inputs, Create.
 [[nodiscard]] testing::AssertionResult ruleCreated(Headless& program, const OrvRule& rule) {
-    if (bar(program, 121) != "Define maroon") return testing::AssertionFailure() << "121 shows " << bar(program, 121);
+    if (bar(program, 121) != "Define maroon")
+        return testing::AssertionFailure() << "121 shows " << bar(program, 121);
     if (auto done = clicked(program, "Label121"); !done) return done;
-    if (bar(program, 121) != "Create gray") return testing::AssertionFailure() << "121 shows " << bar(program, 121);
+    if (bar(program, 121) != "Create gray")
+        return testing::AssertionFailure() << "121 shows " << bar(program, 121);
     for (const auto& [name, text] : {std::pair{"Combo81", rule.item}, std::pair{"Combo82", rule.op},
                                      std::pair{"Edit88", rule.value}, std::pair{"Combo83", rule.reaction}})
         if (auto done = typed(program, name, text); !done) return done;
-    if (bar(program, 121) != "Create maroon") return testing::AssertionFailure() << "121 shows " << bar(program, 121);
+    if (bar(program, 121) != "Create maroon")
+        return testing::AssertionFailure() << "121 shows " << bar(program, 121);
     return clicked(program, "Label121");
 }
 
 std::vector<std::string> ruleRows(Headless& program) {
     std::vector<std::string> rows;
     for (const ui::ListRow& row : program.control("View80").rows)
-        rows.push_back(row.caption + "|" + row.subItems.at(0) + "|" + row.subItems.at(1) + "|" + row.subItems.at(2));
+        rows.push_back(row.caption + "|" + row.subItems.at(0) + "|" + row.subItems.at(1) + "|" +
+                       row.subItems.at(2));
     return rows;
 }
 
@@ -296,11 +318,13 @@ TEST_F(TileEditor, RulesAreCreatedCopiedAndRemovedInOrder) {
     ASSERT_TRUE(selected(program, "View80", {1}));
     ASSERT_TRUE(clicked(program, "Label131"));
     EXPECT_EQ(bar(program, 131), "Rmove gray");
-    EXPECT_EQ(ruleRows(program), (std::vector<std::string>{"<Response>|>|5|Warning", "<All Items>|=|-1,5|<Mail>",
-                                                           "Cpu|<=|7|Aqua"}));
+    EXPECT_EQ(ruleRows(program), (std::vector<std::string>{"<Response>|>|5|Warning",
+                                                           "<All Items>|=|-1,5|<Mail>", "Cpu|<=|7|Aqua"}));
     ASSERT_TRUE(clicked(program, "Label141"));
     TileDefinition saved = tileAt("0102");
-    saved.rules = {{"<Response>", ">", "5", "Warning"}, {"<All Items>", "=", "-1,5", "<Mail>"}, {"Cpu", "<=", "7", "Aqua"}};
+    saved.rules = {{"<Response>", ">", "5", "Warning"},
+                   {"<All Items>", "=", "-1,5", "<Mail>"},
+                   {"Cpu", "<=", "7", "Aqua"}};
     EXPECT_EQ(fileLines(dir), expectedAfterSave(before, saved, "0102"));
 }
 
@@ -314,7 +338,8 @@ TEST_F(TileEditor, RuleInputsThatCannotBeStoredGreyCreate) {
     ASSERT_TRUE(typed(program, "Combo82", ">"));
     ASSERT_TRUE(typed(program, "Combo83", "Lime"));
     EXPECT_EQ(bar(program, 121), "Create maroon");
-    for (const auto& [name, text] : {std::pair{"Combo81", "Cpu;Mem"}, std::pair{"Edit88", "1-2"}, std::pair{"Edit88", "1,,2"}}) {
+    for (const auto& [name, text] :
+         {std::pair{"Combo81", "Cpu;Mem"}, std::pair{"Edit88", "1-2"}, std::pair{"Edit88", "1,,2"}}) {
         ASSERT_TRUE(typed(program, name, text));
         EXPECT_EQ(bar(program, 121), "Create gray") << text;
         ASSERT_TRUE(typed(program, name, name == std::string("Combo81") ? "Cpu" : "0"));
@@ -326,7 +351,8 @@ TEST_F(TileEditor, RuleInputsThatCannotBeStoredGreyCreate) {
     ASSERT_TRUE(typed(program, "Edit61", "Changed"));
     program.dialogs.queueAnswer("yes");
     ASSERT_TRUE(clicked(program, "Label141"));
-    EXPECT_EQ(program.shown(), (std::vector<std::string>{"ask: Rule not created !\r\n\r\nCreate the Rule now ?"}));
+    EXPECT_EQ(program.shown(),
+              (std::vector<std::string>{"ask: Rule not created !\r\n\r\nCreate the Rule now ?"}));
     EXPECT_EQ(program.control("View80").rows.size(), 2u);
 }
 
@@ -335,11 +361,12 @@ TEST_F(TileEditor, EditorSpinsKeepTheirLimits) {
     Headless program(dir.path(), {"/SapOrvs"});
     ASSERT_TRUE(openedFirstTile(program));
     const std::vector<std::tuple<const char*, const char*, const char*, const char*>> steps{
-        {"Spin03", "9", "Edit67", "06"},  {"Spin04", "9", "Edit68", "05"},   {"Spin04", "-1", "Edit68", "00"},
-        {"Spin07", "61", "Edit66", "   70"}, {"Spin07", "69", "Edit66", "   60"},
-        {"Spin05", "-1", "Edit60", "00"}, {"Spin06", "3", "Edit72", "004"}, {"Spin06", "200", "Edit72", "099"},
-        {"Spin08", "1", "Edit69", "01"},  {"Spin08", "0", "Edit69", "00"},  {"Spin08", "-1", "Edit69", "17"},
-        {"Spin08", "18", "Edit69", "00"},
+        {"Spin03", "9", "Edit67", "06"},     {"Spin04", "9", "Edit68", "05"},
+        {"Spin04", "-1", "Edit68", "00"},    {"Spin07", "61", "Edit66", "   70"},
+        {"Spin07", "69", "Edit66", "   60"}, {"Spin05", "-1", "Edit60", "00"},
+        {"Spin06", "3", "Edit72", "004"},    {"Spin06", "200", "Edit72", "099"},
+        {"Spin08", "1", "Edit69", "01"},     {"Spin08", "0", "Edit69", "00"},
+        {"Spin08", "-1", "Edit69", "17"},    {"Spin08", "18", "Edit69", "00"},
     };
     for (const auto& [spin, value, edit, shown] : steps) {
         ASSERT_TRUE(typed(program, spin, value));
@@ -359,7 +386,7 @@ TEST_F(TileEditor, SettingsPanelSpinsAndSave) {
     EXPECT_EQ(program.control("Edit52").caption, "07");
     EXPECT_FALSE(program.control("Check74").enabled);  // borders need smart layouts
     const std::vector<std::tuple<const char*, const char*, const char*, const char*>> steps{
-        {"Spin01", "3", "Edit52", "04"}, {"Spin01", "100", "Edit52", "99"}, {"Spin02", "12", "Edit53", "12"},
+        {"Spin01", "3", "Edit52", "04"},  {"Spin01", "100", "Edit52", "99"}, {"Spin02", "12", "Edit53", "12"},
         {"Spin09", "21", "Edit54", "20"}, {"Spin10", "-1", "Edit55", "00"},
     };
     for (const auto& [spin, value, edit, shown] : steps) {
@@ -381,8 +408,8 @@ TEST_F(TileEditor, NewTileFromARunTakesTheFirstFreeCellAndItsRulesItsKey) {
     first.tile.height = 2;
     const auto before = writeDashboard(dir.path(), {first, tileAt("0100")});
     Headless program(dir.path(), {"/SapOrvs", "/NoDll"});
-    ASSERT_TRUE(sensors::test::runWithAnswer(dir, program,
-                                             sensors::test::prtgAnswer({sensors::test::channel("Cpu", "10", "%")})));
+    ASSERT_TRUE(sensors::test::runWithAnswer(
+        dir, program, sensors::test::prtgAnswer({sensors::test::channel("Cpu", "10", "%")})));
     prepareNewTile(*program.app);
     ASSERT_TRUE(program.control("Tab01").visible);
     EXPECT_EQ(program.control("Edit71").caption, "New...");
@@ -412,8 +439,9 @@ TEST_F(TileEditor, NotificationPagesEnableActivateOnlyForCompleteSets) {
     EXPECT_TRUE(program.control("Edit0351").passwordMask);
     EXPECT_FALSE(program.control("Check0301").enabled);
     EXPECT_FALSE(program.control("Check041").enabled);
-    for (const auto& [name, text] : {std::pair{"Edit0321", "quan@example.org"}, std::pair{"Edit0341", "mailer"},
-                                     std::pair{"Edit0351", "s3cret"}, std::pair{"Edit0361", "127.0.0.1"}})
+    for (const auto& [name, text] :
+         {std::pair{"Edit0321", "quan@example.org"}, std::pair{"Edit0341", "mailer"},
+          std::pair{"Edit0351", "s3cret"}, std::pair{"Edit0361", "127.0.0.1"}})
         ASSERT_TRUE(typed(program, name, text));
     EXPECT_TRUE(program.control("Check0301").enabled);
     EXPECT_TRUE(program.control("Check041").enabled);
@@ -462,7 +490,8 @@ TEST_F(TileEditor, PrtgTilesAreNotMadeHere) {
     Headless program(dir.path(), {"/PrtgOrvs"});
     prepareNewTile(*program.app);
     EXPECT_EQ(program.shown(),
-              (std::vector<std::string>{"message: PRTG tiles are made from the PRTG object tree, which cannot add tiles yet."}));
+              (std::vector<std::string>{
+                  "message: PRTG tiles are made from the PRTG object tree, which cannot add tiles yet."}));
     EXPECT_FALSE(program.control("Tab01").visible);
 }
 
