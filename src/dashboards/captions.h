@@ -1,5 +1,6 @@
 #pragma once
-// The bar captions of the tile list, the log list and the result monitoring.
+// The bar captions of the tile list, the log list, the result monitoring, the settings panel
+// and the tile editor with its rules page.
 namespace q::dashboards::caption {
 
 inline constexpr char Start[] = "Start";
@@ -8,5 +9,12 @@ inline constexpr char Select[] = "Select";
 inline constexpr char RLogs[] = "RLogs";
 inline constexpr char Susp[] = "Susp";
 inline constexpr char Rsum[] = "Rsum";
+inline constexpr char Dsply[] = "Dsply";
+inline constexpr char Delete[] = "Delete";
+inline constexpr char Save[] = "Save";
+inline constexpr char Create[] = "Create";
+inline constexpr char Define[] = "Define";
+inline constexpr char Copy[] = "Copy";
+inline constexpr char Rmove[] = "Rmove";
 
 }  // namespace q::dashboards::caption

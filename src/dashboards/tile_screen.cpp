@@ -15,6 +15,8 @@
 #include "dashboards/dashboard_file.h"
 #include "dashboards/tile_list.h"
 #include "dashboards/tile_log.h"
+#include "dashboards/settings_panel.h"
+#include "dashboards/tile_editor.h"
 #include "platform/files.h"
 #include "platform/process.h"
 
@@ -88,6 +90,7 @@ void offerForSelection(app::App& app) {
     for (int index : selected) (rowRunning(list.rows[static_cast<std::size_t>(index)]) ? anyRunning : anyStopped) = true;
     const std::string word = familyWord(app);
     const bool start = anyStopped && tileProgramPresent(dashboardPlace(app));
+    offerTileCommands(app);
     if (start == anyRunning) return app::grey(app, {151});
     if (start)
         app::offer(app, 151, caption::Start, "Start(s) the selected " + word + "(s)...");
@@ -169,7 +172,9 @@ bool showTileList(app::App& app) {
     for (const TileListRow& tile : tileListRows(read.dashboard, place))
         rows.push_back({tile.caption, tile.picture, {tile.name, tile.profile, tile.header, tile.flags, tile.typeWord},
                         false, tile.key});
+    closeTileEditor(app);
     showOnly(app, kTileList);
+    showSettingsPanel(app, read.dashboard.settings());
     app::offer(app, 151, app::caption::Logs, "Shows the actual Loggings(s)...");
     app::offer(app, 141, caption::Select, "Select active/inactive Orv(s)...");
     return true;
@@ -264,6 +269,7 @@ void resetLogList(app::App& app) {
 void wireTileScreen(app::App& app) {
     // "Orv(s)" also sits on 241 of the editor and the ping screen: every button shows the list.
     app.addBarCommand(app::caption::Orvs, [&app](int) {
+        if (!leaveTileEditor(app)) return;
         tileScreenState(app).selectStep = 0;
         showTileList(app);
     });

@@ -1,0 +1,34 @@
+#pragma once
+// The notification pages of the tile editor: "Mail's", "Exec's", "States" and "Traces". Each
+// Activate switch is usable exactly when its set is complete.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dashboards/tile_lines.h"
+#include "ui/control.h"
+
+namespace q::app {
+class App;
+}
+
+namespace q::dashboards {
+
+// A mail address as the tile programs can use it: one or more characters, "@", a domain with a
+// "." after its first character, not ending in "."; no blank (the addresses are handed on
+// blank-separated).
+bool isMailAddress(const std::string& text);
+// A trace file: a path not ending in a separator whose directory exists.
+bool isTraceFileName(const std::string& text);
+
+void appendNotificationControls(std::vector<ui::ControlSpec>& form);
+
+void fillNotificationPages(app::App& app, const TileDefinition& definition);
+// Takes the pages into the definition; the reason when a password cannot be stored.
+std::optional<std::string> gatherNotificationPages(app::App& app, TileDefinition& definition);
+// Makes each Activate and trace switch usable or not from the fields shown.
+void checkNotificationPages(app::App& app);
+
+void wireNotificationPages(app::App& app);
+
+}  // namespace q::dashboards
