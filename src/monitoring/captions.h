@@ -4,7 +4,9 @@
 
 namespace q::monitoring::caption {
 
+inline constexpr char Copy[] = " Copy";
 inline constexpr char Define[] = "Define";
+inline constexpr char Script[] = "Script";
 inline constexpr char Select[] = "Select";
 inline constexpr char UnSlct[] = "UnSlct";
 

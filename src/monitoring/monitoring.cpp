@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/bars.h"
 #include "monitoring/define_panel.h"
+#include "monitoring/export.h"
 #include "monitoring/global_sensors.h"
 #include "monitoring/monitoring_form.h"
 #include "monitoring/user_sensors.h"
@@ -33,6 +34,7 @@ void wire(app::App& app) {
     wireDefinePanel(app);
     wireGlobalSensors(app);
     wireUserSensors(app);
+    wireExport(app);
     app.addBarCommand(111, profiles::caption::Verify, [&app](int) { verifyProfile(app); });
     sensors::sensorState(app).showDefinition = [&app](const std::string& caption) {
         showGlobalSensor(app, caption);

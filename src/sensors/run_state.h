@@ -24,6 +24,8 @@ struct RunState {
     // Views that show an answer instead of the result list (monitor sets, alert tree, table list):
     // each looks at the loaded answer and returns true when it took it over.
     std::vector<std::function<bool()>> answerViews;
+    // What else a click on a result row (View07) does.
+    std::vector<std::function<void()>> resultRowSelected;
     // Buttons a family adds to the result bar once a run's answer is shown.
     std::vector<std::function<void()>> resultOffers;
 };
