@@ -351,6 +351,7 @@ std::optional<SensorCall> runWithRunProfile(app::App& app) {
         return std::nullopt;
     }
     const SensorCall call = buildCall(app, program);
+    for (const auto& prepare : sensors::runState(app).beforeRun) prepare();
     const bool answered = runSensor(app, call);
     disableNamingButtons(app);
     if (!answered) return std::nullopt;
