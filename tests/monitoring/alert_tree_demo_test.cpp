@@ -11,13 +11,15 @@ namespace {
 
 bool has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
 
-// The demo directory, with the demo profile reached through SapControl.
-void copyDemoWithControlAccess(const TempDir& dir) {
+// The demo directory, with the demo profile reached through SapControl or ODBC: its access lines
+// replaced by these.
+void copyDemoWithAccess(const TempDir& dir, const std::vector<std::string>& access) {
     for (const auto& entry : std::filesystem::directory_iterator(QUANDREL_DEMO_DIR))
         std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
-    std::vector<std::string> profile = dir.lines("SapDemo.P09");
-    for (std::string& line : profile)
-        if (line.starts_with("Cntrl/Rfcx.: ")) line = "Cntrl/Wins.: X";
+    std::vector<std::string> profile;
+    for (const std::string& line : dir.lines("SapDemo.P09"))
+        if (!line.starts_with("Cntrl/")) profile.push_back(line);
+    profile.insert(profile.end(), access.begin(), access.end());
     dir.writeLines("SapDemo.P09", profile);
 }
 
@@ -25,7 +27,7 @@ void copyDemoWithControlAccess(const TempDir& dir) {
 
 TEST(AlertTreeDemo, TreeGroupRequestAndBackWithoutGrayNodes) {
     TempDir dir;
-    copyDemoWithControlAccess(dir);
+    copyDemoWithAccess(dir, {"Cntrl/Wins.: X"});
     const std::string out = runDriver(dir.path(),
                                       "start /SapDemo\nclick menu1\nselect View01 0\nclick 121\nctx AccessKind\n"
                                       "click Radio03\nselect View02 7\ntype Combo01 \" Show AlertTree,NoGray\"\nclick 211\n"
@@ -43,6 +45,25 @@ TEST(AlertTreeDemo, TreeGroupRequestAndBackWithoutGrayNodes) {
     EXPECT_TRUE(has(out, "1\t69\tChn.02:\tDatabase DeadlockDetected\t1\tMsgs")) << out;
     EXPECT_TRUE(has(out, "Panel046 kind=Panel visible=1")) << out;
     EXPECT_TRUE(has(out, "caption=\"Done\" hint=\"Close the AlertTree...\"")) << out;
+}
+
+TEST(AlertTreeDemo, TableListWithAFieldsRequestAndBack) {
+    TempDir dir;
+    copyDemoWithAccess(dir, {"Cntrl/Hana.: X", "Cntrl/Odbc.: X"});
+    const std::string out = runDriver(dir.path(),
+                                      "start /SapDemo\nclick menu1\nselect View01 0\nclick 121\nctx AccessKind\n"
+                                      "click Radio04\nselect View02 1\npick Combo01 0\nclick 211\ntree Tree02\n"
+                                      "select Tree02 1\nget 211\nclick 221\nrows View07\nget Combo01\nclick 211\n"
+                                      "get Panel046\nget Combo01\nget 241\nclick 241\nget Panel046\nclose\n");
+    EXPECT_TRUE(has(out, "AccessKind=Odbc")) << out;
+    EXPECT_TRUE(has(out, "0\t7\tSYS.M_CS_TABLES\n0\t7\tSYS.M_SERVICES\n0\t7\tSYS.M_VOLUMES\n")) << out;
+    EXPECT_TRUE(has(out, "caption=\"Check\" hint=\"Chedck for the Table...\" colour=maroon")) << out;
+    EXPECT_TRUE(has(out, "0\t7\tChn.01:\tFields\t5\t#")) << out;
+    EXPECT_TRUE(has(out, "caption=\" SYS.M_SERVICES /Fields /Tbl\" hint=\" Sys.M\"")) << out;
+    EXPECT_TRUE(has(out, "Panel046 kind=Panel visible=1")) << out;
+    EXPECT_TRUE(has(out, "caption=\" Sys.M\" hint=\"\"")) << out;
+    EXPECT_TRUE(has(out, "caption=\"Done\" hint=\"Close then Table-Views...\" colour=maroon")) << out;
+    EXPECT_TRUE(has(out, "Panel046 kind=Panel visible=0")) << out;
 }
 
 }  // namespace q::test

@@ -172,4 +172,20 @@ TEST(AlertTreeScreen, TreeWithoutGrayNodesAndARequestForANameWithBlanks) {
     EXPECT_FALSE(program.control("Panel046").visible);
 }
 
+TEST(AlertTreeScreen, AnOldTableListIsWipedBeforeTheTablesAreSearched) {
+    TempDir dir;
+    sensors::test::installProbe(dir, "SAP SapOdbc.Exe");
+    Headless program(dir.path(), sensors::test::kRfcSwitches, sensors::test::wallClock());
+    dir.writeLines("CTL.P00", sensors::test::controlProfile(program.app->scrambler(),
+                                                            {"Cntrl/Hana.: X", "Cntrl/Odbc.: X"}));
+    dir.writeLines("Quandrel.Xrf", {"FindTable", "Old", " OK", "Tables", "OLD.TABLE"});
+    ASSERT_TRUE(sensors::test::openProfile(program, "CTL.P00"));
+    ASSERT_TRUE(sensors::test::clickRange(program, 4));
+    ASSERT_TRUE(sensors::test::selectRow(program, "Odbc FindTable"));
+    ASSERT_TRUE(clickBar(program, 211));
+    EXPECT_FALSE(dir.exists("Quandrel.Xrf"));
+    EXPECT_TRUE(program.control("Tree02").nodes.empty());
+    EXPECT_FALSE(program.control("Panel046").visible);
+}
+
 }  // namespace q::monitoring::test
