@@ -2,7 +2,9 @@
 
 #include "app/app.h"
 #include "app/bars.h"
+#include "monitoring/alert_tree.h"
 #include "monitoring/define_panel.h"
+#include "monitoring/export.h"
 #include "monitoring/global_sensors.h"
 #include "monitoring/monitoring_form.h"
 #include "monitoring/user_sensors.h"
@@ -29,10 +31,17 @@ bool offerDefinition(app::App& app) {
     return false;
 }
 
+void appendControls(std::vector<ui::ControlSpec>& form) {
+    appendMonitoringControls(form);
+    appendAlertTreeControls(form);
+}
+
 void wire(app::App& app) {
     wireDefinePanel(app);
     wireGlobalSensors(app);
     wireUserSensors(app);
+    wireExport(app);
+    wireAlertTree(app);
     app.addBarCommand(111, profiles::caption::Verify, [&app](int) { verifyProfile(app); });
     sensors::sensorState(app).showDefinition = [&app](const std::string& caption) {
         showGlobalSensor(app, caption);
@@ -43,7 +52,7 @@ void wire(app::App& app) {
 }  // namespace
 
 app::Subsystem subsystem() {
-    return {"monitoring", appendMonitoringControls, wire};
+    return {"monitoring", appendControls, wire};
 }
 
 }  // namespace q::monitoring

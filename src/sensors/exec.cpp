@@ -153,23 +153,6 @@ bool writeRunProfile(app::App& app) {
     return false;
 }
 
-std::string programName(app::App& app) {
-    const std::string caption = commandName(app);
-    const std::string& kind = profiles::profileState(app).accessKind;
-    std::string program = caption + ".Exe";
-    if (startsWith(caption, "Mon ") || startsWith(caption, "Gbl ")) program = "SAP Monitoring.Exe";
-    if (startsWith(caption, "Gsn ")) {
-        std::string named = textAfter(parameterText(app), " <");
-        if (!named.empty()) named.pop_back();
-        program = "SAP " + named + ".Exe";
-    }
-    if (startsWith(caption, "Walk ")) program = "Snmp Walking.Exe";
-    if (!kind.empty()) program = "SAP Sap" + kind + ".Exe";
-    if (app.ctx.hasSwitch("/NCo") && !app.ctx.demoActive && startsWith(program, "SAP "))
-        program = "NCo " + program.substr(4);
-    return program;
-}
-
 // ---- The call ----
 
 std::string runParameter(app::App& app) {
@@ -368,6 +351,7 @@ std::optional<SensorCall> runWithRunProfile(app::App& app) {
         return std::nullopt;
     }
     const SensorCall call = buildCall(app, program);
+    for (const auto& prepare : sensors::runState(app).beforeRun) prepare();
     const bool answered = runSensor(app, call);
     disableNamingButtons(app);
     if (!answered) return std::nullopt;
@@ -395,6 +379,23 @@ std::vector<std::string> allocationLines(const std::string& prefix, const std::s
         lines.back() += profile + "#";
     }
     return lines;
+}
+
+std::string programName(app::App& app) {
+    const std::string caption = commandName(app);
+    const std::string& kind = profiles::profileState(app).accessKind;
+    std::string program = caption + ".Exe";
+    if (startsWith(caption, "Mon ") || startsWith(caption, "Gbl ")) program = "SAP Monitoring.Exe";
+    if (startsWith(caption, "Gsn ")) {
+        std::string named = textAfter(parameterText(app), " <");
+        if (!named.empty()) named.pop_back();
+        program = "SAP " + named + ".Exe";
+    }
+    if (startsWith(caption, "Walk ")) program = "Snmp Walking.Exe";
+    if (!kind.empty()) program = "SAP Sap" + kind + ".Exe";
+    if (app.ctx.hasSwitch("/NCo") && !app.ctx.demoActive && startsWith(program, "SAP "))
+        program = "NCo " + program.substr(4);
+    return program;
 }
 
 void exec(app::App& app) {

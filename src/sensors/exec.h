@@ -10,6 +10,11 @@ class App;
 
 namespace q::sensors {
 
+// The program a run of the selected sensor starts: the command row's program, "SAP Monitoring.Exe"
+// for monitor and global sensors, the named program of a global parameter sensor, the access
+// program of a profile with an access kind.
+std::string programName(app::App& app);
+
 // Bar button 211 "Exec" and a double click on a sensor row.
 void exec(app::App& app);
 

@@ -352,6 +352,7 @@ void closeResultScreen(app::App& app) {
         app::setVisibleIfPresent(app, "Sql01", true);
     }
     stopResultMonitoring(app);
+    for (const auto& closed : sensors::runState(app).resultClosed) closed();
 }
 
 void showDefaultBar(app::App& app) {

@@ -24,6 +24,12 @@ struct RunState {
     // Views that show an answer instead of the result list (monitor sets, alert tree, table list):
     // each looks at the loaded answer and returns true when it took it over.
     std::vector<std::function<bool()>> answerViews;
+    // What else a click on a result row (View07) does.
+    std::vector<std::function<void()>> resultRowSelected;
+    // What a view needs done before a sensor starts (e.g. an old answer file wiped).
+    std::vector<std::function<void()>> beforeRun;
+    // What a view does once the result screen was closed with "Done" (e.g. show its tree again).
+    std::vector<std::function<void()>> resultClosed;
     // Buttons a family adds to the result bar once a run's answer is shown.
     std::vector<std::function<void()>> resultOffers;
 };
