@@ -449,7 +449,10 @@ void wireChart(app::App& app) {
         const char* sort = button == 241 ? caption::Items : button == 251 ? caption::Value : caption::Color;
         app.addBarCommand(button, sort, [&app](int number) { sortResult(app, number); });
     }
-    app.win.onSelect("View07", [&app] { chooseChannels(app); });
+    app.win.onSelect("View07", [&app] {
+        chooseChannels(app);
+        for (const auto& clicked : runState(app).resultRowClicks) clicked();
+    });
 }
 
 }  // namespace q::sensors
