@@ -11,7 +11,7 @@
 #include "plc_snmp/captions.h"
 #include "plc_snmp/walk_origin.h"
 #include "profiles/captions.h"
-#include "profiles/profile_state.h"
+#include "profiles/editor_fields.h"
 #include "sensors/captions.h"
 #include "sensors/run_state.h"
 #include "sensors/selection.h"
@@ -164,14 +164,23 @@ void rowClicked(app::App& app) {
         if (app::barCaption(app, 241) != caption::RSet) grey(app, {241});
         const S7RowOffers offers = s7RowOffers(command, firstSubItem(*row), secondSubItem(*row),
                                                sensors::parameterText(app));
-        if (offers.next) offer(app, 231, offers.next->caption, offers.next->hint);
+        if (offers.next) offer(app, 231, offers.next->caption, offers.next->hint, offers.nextActive);
         if (offers.data) offer(app, 221, offers.data->caption, offers.data->hint);
     }
     if (resettable(command)) offer(app, 241, caption::RSet, "ReSets the Field-Definition...");
 }
 
+// The rebuilt sensor list marks the row of the sensor the walk runs (the first row when the range
+// does not list it), so that Exec finds a chosen sensor.
+void markSensorRow(app::App& app, const std::string& sensor) {
+    ui::Control& list = control(app, "View02");
+    const auto row = std::find_if(list.rows.begin(), list.rows.end(),
+                                  [&](const ui::ListRow& entry) { return entry.caption == sensor; });
+    list.setTag(row == list.rows.end() ? 0 : static_cast<int>(row - list.rows.begin()));
+}
+
 // The symbol table hands the walk to the sensor list of the second range; "Done" brings it back.
-void leaveSymbolTable(app::App& app) {
+void leaveSymbolTable(app::App& app, const std::string& sensor) {
     const std::string offered = app::barCaption(app, 231);
     const std::string hint = control(app, app::barButtonName(231)).hint;
     app.win.click("Radio02");
@@ -179,11 +188,13 @@ void leaveSymbolTable(app::App& app) {
     offer(app, 231, offered, hint);
     for (const char* name : {"Panel91", "View91"}) control(app, name).setVisible(false);
     control(app, "View91").setTag(1);
-    const auto& record = profiles::profileState(app).record;
-    ui::Control& profiles = control(app, "View06");
-    std::vector<ui::ListRow> rows = profiles.rows;
-    rows.push_back({(record.alias.empty() ? record.host : record.alias) + ".S.....", ui::img::ProfileRow});
-    profiles.setRows(rows);
+    markSensorRow(app, sensor);
+    std::string name = trim(profiles::fieldText(app, "Edit01"));
+    if (name.empty()) name = trim(profiles::fieldText(app, "Edit00"));
+    ui::Control& profileRows = control(app, "View06");
+    std::vector<ui::ListRow> rows = profileRows.rows;
+    rows.push_back({name + ".S.....", ui::img::ProfileRow});
+    profileRows.setRows(rows);
 }
 
 void drillDown(app::App& app) {
@@ -197,7 +208,7 @@ void drillDown(app::App& app) {
     const std::string source = fromSymbols ? row.caption : firstSubItem(row);
     const auto request = s7DrillDown(offered, source, sensors::parameterText(app));
     if (!request) return;
-    if (fromSymbols) leaveSymbolTable(app);
+    if (fromSymbols) leaveSymbolTable(app, request->sensor);
     runRequest(app, request->sensor, request->parameter, row.image);
     control(app, "Combo01").setEnabled(true);
 }
@@ -257,7 +268,7 @@ S7RowOffers s7RowOffers(const std::string& command, const std::string& first, co
     if (isIn(kStateListings, command)) offers.next = Offer{caption::States, "Shows the SPS-States..."};
     // Word and double-word listings offer their states only in the overview.
     if ((command == "SPS ListWrdVal" || command == "SPS ListDwVal") && !contains(parameter, "OverView,"))
-        offers.next.reset();
+        offers.nextActive = false;
     return offers;
 }
 

@@ -18,6 +18,7 @@ namespace q::plc_snmp {
 // offers "RSet".
 struct S7RowOffers {
     std::optional<Offer> next;  // 231
+    bool nextActive = true;
     std::optional<Offer> data;  // 221
 };
 S7RowOffers s7RowOffers(const std::string& command, const std::string& first, const std::string& second,

@@ -10,7 +10,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string offered(const std::optional<Offer>& offer) { return offer ? offer->caption : "-"; }
+std::string offered(const std::optional<Offer>& offer, bool active = true) {
+    return offer ? offer->caption + std::string(active ? "" : " gray") : "-";
+}
 
 std::string request(const std::optional<Request>& made) { return made ? made->sensor + "|" + made->parameter : "-"; }
 
@@ -77,12 +79,12 @@ TEST(S7Browse, RowOffersByListing) {
              {"SPS LstSzlGrps", "W0011:", "", "", "Group", "-"},
              {"SPS ListSzlGrp", "W0011.0001:", "", "", "Entry", "-"},
              {"SPS ListStates", "EB0:", "", "", "States", "-"},
-             {"SPS ListWrdVal", "MW0:", "", " Merkers,Strt=0,No=4", "-", "-"},
+             {"SPS ListWrdVal", "MW0:", "", " Merkers,Strt=0,No=4", "States gray", "-"},
              {"SPS ListWrdVal", "MW0:", "", " OverView,Merkers", "States", "-"},
              {"SPS ListTimers", "T1:", "", "", "-", "-"},
          }) {
         const S7RowOffers offers = s7RowOffers(c.command, c.first, c.second, c.parameter);
-        EXPECT_EQ(offered(offers.next), c.next) << c.command << " " << c.first;
+        EXPECT_EQ(offered(offers.next, offers.nextActive), c.next) << c.command << " " << c.first;
         EXPECT_EQ(offered(offers.data), c.data) << c.command << " " << c.first;
     }
     EXPECT_TRUE(resettable("SPS ListWrdVal"));
