@@ -13,6 +13,7 @@
 #include "profiles/captions.h"
 #include "profiles/editor_fields.h"
 #include "sensors/captions.h"
+#include "sensors/result_format.h"
 #include "sensors/run_state.h"
 #include "sensors/selection.h"
 #include "sensors/sensor_list.h"
@@ -29,17 +30,17 @@ using platform::colsFrom;
 using platform::contains;
 using platform::startsWith;
 using platform::trim;
+using sensors::textAfter;
+using sensors::textBefore;
 
 namespace {
-
-constexpr char kTraceFile[] = "Quandrel.Trc";
 
 const std::vector<std::string> kBlockListings = {"SPS ListBlocks", "SPS LstBlckSz", "SPS ChkBlcks"};
 const std::vector<std::string> kStateListings = {"SPS ListStates",  "SPS SlcStates",  "SPS ScnStates",
                                                  "SPS ListByteVal", "SPS ListWrdVal", "SPS ListDwVal"};
 const std::vector<std::string> kResettable = {
-    "SPS ListStates", "SPS ListValues", "SPS SlcStates",   "SPS ScnValues",  "SPS SysStates",
-    "SPS ScnStates",  "SPS ListMerkrs", "SPS SlcMerkrs",   "SPS ListCnters", "SPS SlcCnters",
+    "SPS ListStates",  "SPS ListValues", "SPS SlcStates", "SPS ScnValues",  "SPS SysStates",
+    "SPS ScnStates",   "SPS ListMerkrs", "SPS SlcMerkrs", "SPS ListCnters", "SPS SlcCnters",
     "SPS ListByteVal", "SPS ListWrdVal", "SPS ListDwVal", "SPS SlcDbVal"};
 const std::vector<std::string> kTraceListings = {"SPS BlockInfo", "SPS SzlBlkInfo", "SPS ViewArea"};
 
@@ -66,14 +67,14 @@ bool isIn(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-char at(const std::string& text, std::size_t index) { return index < text.size() ? text[index] : '\0'; }
-
-std::string before(const std::string& text, char mark) { return text.substr(0, text.find(mark)); }
-std::string after(const std::string& text, char mark) {
-    const auto found = text.find(mark);
-    return found == std::string::npos ? std::string() : text.substr(found + 1);
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+bool isLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+char at(const std::string& text, std::size_t index) {
+    return index < text.size() ? text[index] : '\0';
 }
 
 // "OB1" becomes "OB=1", "SFC46" "SFC=46"; a "." after the kind is left out ("DB.1" is "DB=1").
@@ -84,7 +85,9 @@ std::string blockAssignment(const std::string& block) {
     return block.substr(0, kind) + "=" + number;
 }
 
-std::string blockNumber(const std::string& row) { return after(blockAssignment(before(row, ':')), '='); }
+std::string blockNumber(const std::string& row) {
+    return textAfter(blockAssignment(textBefore(row, ":")), "=");
+}
 
 bool dataBlockRow(const std::string& first) {
     return startsWith(first, "DB.") || (startsWith(first, "DB") && isDigit(at(first, 2)));
@@ -98,29 +101,30 @@ std::string kindWord(const std::string& kind) {
 
 Request records(const std::string& source) {
     if (const auto dash = source.find(" - "); dash != std::string::npos)
-        return {"SPS ListBlocks", " " + before(source, '-') + "," + source.substr(dash + 3)};
+        return {"SPS ListBlocks", " " + textBefore(source, "-") + "," + source.substr(dash + 3)};
     if (!isDigit(at(source, 1))) {
         const std::string kind = source.substr(0, isDigit(at(source, 2)) ? 2 : 3);
         return {"SPS ListBlocks", " " + kind + "," + kindWord(kind)};
     }
-    if (at(source, 0) == 'S') return {"SPS ListSzlGrp", " SZLs,Group=" + colsFrom(before(source, '.'), 2)};
+    if (at(source, 0) == 'S')
+        return {"SPS ListSzlGrp", " SZLs,Group=" + colsFrom(textBefore(source, "."), 2)};
     return {"SPS ListBlocks", " ," + colsFrom(source, 3)};
 }
 
 std::optional<Request> statesOrValue(bool states, std::string source) {
-    source = before(source, ':');
+    source = textBefore(source, ":");
     std::string block;
     char width = at(source, 1);
     if (startsWith(source, "DB")) {
         // DB1.DBW4: block 1, the word at 4.
-        block = before(colsFrom(source, 3), '.');
-        const std::string field = after(source, '.');
+        block = textBefore(colsFrom(source, 3), ".");
+        const std::string field = textAfter(source, ".");
         width = at(field, 2);
         source = "DB" + colsFrom(field, 4);
     }
     std::string data;
     if (states) {
-        source = before(source, '.');
+        source = textBefore(source, ".");
         // The states of the byte the address lies in: E0.0 gives EB=0, MW10 MB=10.
         data = source.substr(0, 1) + "B=" + colsFrom(source, isLetter(at(source, 1)) ? 3 : 2);
     } else {
@@ -141,12 +145,6 @@ std::optional<Request> statesOrValue(bool states, std::string source) {
     return std::nullopt;
 }
 
-std::vector<std::string> traceLines(app::App& app) {
-    const auto file = app.ctx.inCurrentDir(kTraceFile);
-    if (!platform::fileExists(file)) return {};
-    return platform::readTextLines(file).value_or(std::vector<std::string>{});
-}
-
 bool walksHere(app::App& app) {
     return sensors::sensorFamily(app) == sensors::SensorFamily::Sps && browsingFamily(app);
 }
@@ -162,8 +160,8 @@ void rowClicked(app::App& app) {
         offer(app, 211, sensors::caption::Done, "Close the Resulting/Messages...");
         grey(app, {221, 231});
         if (app::barCaption(app, 241) != caption::RSet) grey(app, {241});
-        const S7RowOffers offers = s7RowOffers(command, firstSubItem(*row), secondSubItem(*row),
-                                               sensors::parameterText(app));
+        const S7RowOffers offers =
+            s7RowOffers(command, firstSubItem(*row), secondSubItem(*row), sensors::parameterText(app));
         if (offers.next) offer(app, 231, offers.next->caption, offers.next->hint, offers.nextActive);
         if (offers.data) offer(app, 221, offers.data->caption, offers.data->hint);
     }
@@ -215,11 +213,12 @@ void drillDown(app::App& app) {
 
 void mapData(app::App& app) {
     const ui::ListRow* row = selectedResult(app);
-    const Request request =
-        dataMap(sensors::commandName(app), row ? firstSubItem(*row) : std::string(), sensors::parameterText(app));
+    const Request request = dataMap(sensors::commandName(app), row ? firstSubItem(*row) : std::string(),
+                                    sensors::parameterText(app));
     setWalkOrigin(app);
     ui::Control& commands = control(app, "View03");
-    const int image = row ? row->image : (commands.rows.empty() ? ui::img::Command : commands.rows.front().image);
+    const int image =
+        row ? row->image : (commands.rows.empty() ? ui::img::Command : commands.rows.front().image);
     runRequest(app, request.sensor, request.parameter, image);
 }
 
@@ -230,7 +229,7 @@ void showTraceExtract(app::App& app) {
     ui::Control& pane = control(app, "Memo02");
     pane.setVisible(false);
     grey(app, {221});
-    pane.setLines(traceExtract(offered, traceLines(app)));
+    pane.setLines(traceExtract(offered, accessTrace(app)));
     if (command == "SPS BlockInfo") {
         if (offered == profiles::caption::Info)
             offer(app, 231, caption::Dump, "Shows the SPS Block-Dump");
@@ -248,8 +247,8 @@ void showTraceExtract(app::App& app) {
 
 // The data area of a "ViewArea" run is shown at once.
 void dumpViewedArea(app::App& app) {
-    if (sensors::sensorFamily(app) == sensors::SensorFamily::Sps && sensors::commandName(app) == "SPS ViewArea" &&
-        app::barCaption(app, 231) == caption::Dump)
+    if (sensors::sensorFamily(app) == sensors::SensorFamily::Sps &&
+        sensors::commandName(app) == "SPS ViewArea" && app::barCaption(app, 231) == caption::Dump)
         showTraceExtract(app);
 }
 
@@ -258,7 +257,8 @@ void dumpViewedArea(app::App& app) {
 S7RowOffers s7RowOffers(const std::string& command, const std::string& first, const std::string& second,
                         const std::string& parameter) {
     S7RowOffers offers;
-    if (command == "SPS Directory" && second != "0") offers.next = Offer{caption::Rcrds, "Shows the Directory-Entries..."};
+    if (command == "SPS Directory" && second != "0")
+        offers.next = Offer{caption::Rcrds, "Shows the Directory-Entries..."};
     if (isIn(kBlockListings, command)) {
         offers.next = Offer{caption::Block, "Shows the SPS Info-Block..."};
         if (dataBlockRow(first)) offers.data = Offer{sensors::caption::Data, "Shows the SPS Data-Block..."};
@@ -272,7 +272,9 @@ S7RowOffers s7RowOffers(const std::string& command, const std::string& first, co
     return offers;
 }
 
-bool resettable(const std::string& command) { return isIn(kResettable, command); }
+bool resettable(const std::string& command) {
+    return isIn(kResettable, command);
+}
 
 Offer symbolOffer(const std::string& stored) {
     const Offer records{caption::Rcrds, "Shows the Directory-Entries..."};
@@ -280,24 +282,28 @@ Offer symbolOffer(const std::string& stored) {
     if (startsWith(address, "DB")) {
         // A whole data block stands for its listing; DB1.DBW4 is read as DW4.
         if (!contains(address, ".")) return records;
-        address = "D" + colsFrom(after(address, '.'), 3);
+        address = "D" + colsFrom(textAfter(address, "."), 3);
     }
     const char area = at(address, 0);
     if (area != '\0' && contains("EAMD", std::string(1, area)) && at(address, 1) != '\0' &&
         contains("X1234567890", std::string(1, at(address, 1))))
         return {caption::States, "Shows the SPS-States..."};
-    if (area != '\0' && contains("EAMDZT", std::string(1, area))) return {sensors::caption::Value, "Shows the SPS-Values..."};
+    if (area != '\0' && contains("EAMDZT", std::string(1, area)))
+        return {sensors::caption::Value, "Shows the SPS-Values..."};
     return records;
 }
 
-std::optional<Request> s7DrillDown(const std::string& offered, const std::string& source, const std::string& parameter) {
+std::optional<Request> s7DrillDown(const std::string& offered, const std::string& source,
+                                   const std::string& parameter) {
     if (offered == caption::Rcrds) return records(source);
     if (offered == caption::Block)
-        return Request{"SPS BlockInfo", " " + blockAssignment(before(source, ':')) + "," + after(parameter, ',')};
-    if (offered == caption::Group) return Request{"SPS ListSzlGrp", " SZLs,Group=" + before(colsFrom(source, 2), ':')};
+        return Request{"SPS BlockInfo",
+                       " " + blockAssignment(textBefore(source, ":")) + "," + textAfter(parameter, ",")};
+    if (offered == caption::Group)
+        return Request{"SPS ListSzlGrp", " SZLs,Group=" + textBefore(colsFrom(source, 2), ":")};
     if (offered == caption::Entry)
-        return Request{"SPS SzlBlkInfo",
-                       " SZL,Id=" + before(colsFrom(source, 2), '.') + "." + before(after(source, '.'), ':')};
+        return Request{"SPS SzlBlkInfo", " SZL,Id=" + textBefore(colsFrom(source, 2), ".") + "." +
+                                             textBefore(textAfter(source, "."), ":")};
     if (offered == caption::States) return statesOrValue(true, source);
     if (offered == sensors::caption::Value) return statesOrValue(false, source);
     return std::nullopt;
@@ -307,8 +313,8 @@ Request dataMap(const std::string& command, const std::string& row, const std::s
     const std::string text = trim(parameter);
     std::string block;
     if (isIn(kBlockListings, command)) block = blockNumber(row);
-    if (command == "SPS ViewArea") block = before(trim(after(text, '=')), ',');
-    if (command == "SPS BlockInfo") block = before(colsFrom(parameter, 5), ',');
+    if (command == "SPS ViewArea") block = textBefore(trim(textAfter(text, "=")), ",");
+    if (command == "SPS BlockInfo") block = textBefore(colsFrom(parameter, 5), ",");
     // Blocks are mapped from their first fields; areas from where the listing started.
     if (startsWith(text, "DataBase") || isIn(kBlockListings, command) || command == "SPS BlockInfo")
         return {"SPS ViewFields", " DBase=" + block + ",Strt=0,To=3"};
@@ -317,7 +323,7 @@ Request dataMap(const std::string& command, const std::string& row, const std::s
     std::string head = text + ",Strt=";
     if (start != std::string::npos) {
         head = text.substr(0, start + 5);
-        if (!platform::parseInt(before(text.substr(start + 5), ','), first)) first = 1;
+        if (!platform::parseInt(textBefore(text.substr(start + 5), ","), first)) first = 1;
     }
     return {"SPS ViewFields", " " + head + std::to_string(first) + ",To=" + std::to_string(first + 3)};
 }
@@ -345,7 +351,9 @@ void offerSymbolDrillDown(app::App& app) {
     offer(app, 231, next.caption, next.hint);
 }
 
-void runS7ListingOnDoubleClick(app::App& app) { runOfferedListing(app, kDoubleClickCaptions); }
+void runS7ListingOnDoubleClick(app::App& app) {
+    runOfferedListing(app, kDoubleClickCaptions);
+}
 
 void appendS7BrowseControls(std::vector<ui::ControlSpec>& form) {
     form.push_back(ui::hidden(ui::formControl("Memo02", ui::Kind::Memo, "Panel02", 8, 90, 374, 89)));
@@ -356,8 +364,8 @@ void wireS7Browse(app::App& app) {
     run.resultRowClicks.push_back([&app] { rowClicked(app); });
     run.resultOffers.push_back([&app] { dumpViewedArea(app); });
     const auto command = [&app](void (*action)(app::App&)) { return [&app, action](int) { action(app); }; };
-    for (const char* offered : {caption::Rcrds, caption::Block, caption::Group, caption::Entry, caption::States,
-                                sensors::caption::Value})
+    for (const char* offered : {caption::Rcrds, caption::Block, caption::Group, caption::Entry,
+                                caption::States, sensors::caption::Value})
         app.addBarCommand(231, offered, command(drillDown));
     app.addBarCommand(221, sensors::caption::Data, command(mapData));
     app.addBarCommand(221, caption::Map, command(mapData));

@@ -31,7 +31,8 @@ Offer symbolOffer(const std::string& address);
 
 // The request of 231 `offered` for the source text `source` (a symbol's address or a result
 // row's first sub-item); `parameter` is the current parameter text.
-std::optional<Request> s7DrillDown(const std::string& offered, const std::string& source, const std::string& parameter);
+std::optional<Request> s7DrillDown(const std::string& offered, const std::string& source,
+                                   const std::string& parameter);
 
 // The "SPS ViewFields" request that maps the data of the listing `command` with `parameter`;
 // `row` is the first sub-item of the selected row (block listings).

@@ -10,6 +10,7 @@
 #include "plc_snmp/captions.h"
 #include "plc_snmp/walk_origin.h"
 #include "sensors/captions.h"
+#include "sensors/result_format.h"
 #include "sensors/result_views.h"
 #include "sensors/run_state.h"
 #include "sensors/selection.h"
@@ -27,10 +28,11 @@ using platform::colsFrom;
 using platform::contains;
 using platform::startsWith;
 using platform::trim;
+using sensors::textAfter;
+using sensors::textBefore;
 
 namespace {
 
-constexpr char kTraceFile[] = "Quandrel.Trc";
 constexpr char kOidItem[] = " Oid=";
 constexpr char kSeparatorItem[] = " *";
 constexpr char kWalkingViewHint[] = "View the Snmp-Entries...";
@@ -99,45 +101,42 @@ constexpr char kDoubleClickCaptions[] =
 bool matches(const RowOffer& entry, const std::string& command, const std::string& field) {
     if (command != entry.command) return false;
     switch (entry.match) {
-        case Match::Always: return true;
-        case Match::Contains: return contains(field, entry.field);
-        case Match::Is: return field == entry.field;
+        case Match::Always:
+            return true;
+        case Match::Contains:
+            return contains(field, entry.field);
+        case Match::Is:
+            return field == entry.field;
     }
     return false;
 }
 
-std::string before(const std::string& text, char mark) { return text.substr(0, text.find(mark)); }
-
-std::string after(const std::string& text, char mark) {
-    const auto at = text.find(mark);
-    return at == std::string::npos ? std::string() : text.substr(at + 1);
-}
-
 // The MIB entry a row names: the text after "=" when there is one, else the row's own name.
 std::string entryName(const std::string& field) {
-    const std::string name = field.find('=') == std::string::npos ? field : after(field, '=');
-    return before(trim(name), ' ');
+    const std::string name = field.find('=') == std::string::npos ? field : textAfter(field, "=");
+    return textBefore(trim(name), " ");
 }
 
 std::string parameterOf(const DrillDown& step, const std::string& caption, const std::string& field,
                         const std::string& parameter, const std::vector<std::string>& trace) {
     switch (step.build) {
-        case Build::MibEntry: return " Walk=" + mibEntryOid(trace, entryName(field));
-        case Build::MibField: return before(parameter, ',') + ",Fld=" + field;
-        case Build::Field: return " Fld=" + field + ",Slct=All";
-        case Build::Index: return " Idx=" + rowIndex(caption) + ",Slct=All";
-        case Build::All: return " Slct=All";
+        case Build::MibEntry:
+            return " Walk=" + mibEntryOid(trace, entryName(field));
+        case Build::MibField:
+            return textBefore(parameter, ",") + ",Fld=" + field;
+        case Build::Field:
+            return " Fld=" + field + ",Slct=All";
+        case Build::Index:
+            return " Idx=" + rowIndex(caption) + ",Slct=All";
+        case Build::All:
+            return " Slct=All";
     }
     return {};
 }
 
 // The text of a trace line from its 18th character: where the OID list and walking lines begin.
-std::string listPart(const std::string& line) { return colsFrom(line, 18); }
-
-std::vector<std::string> traceLines(app::App& app) {
-    const auto file = app.ctx.inCurrentDir(kTraceFile);
-    if (!platform::fileExists(file)) return {};
-    return platform::readTextLines(file).value_or(std::vector<std::string>{});
+std::string listPart(const std::string& line) {
+    return colsFrom(line, 18);
 }
 
 // ---- The window ----
@@ -175,20 +174,21 @@ void drillDown(app::App& app) {
     const ui::ListRow* row = selectedResult(app);
     if (!row) return;
     const auto request = snmpDrillDown(app::barCaption(app, 231), row->caption, firstSubItem(*row),
-                                       sensors::parameterText(app), traceLines(app));
+                                       sensors::parameterText(app), accessTrace(app));
     if (request) runRequest(app, request->sensor, request->parameter, row->image);
 }
 
 void buildOidList(app::App& app) {
     ui::Control& list = control(app, "View091");
     list.setVisible(false);
-    list.setRows(oidListRows(traceLines(app)));
+    list.setRows(oidListRows(accessTrace(app)));
     grey(app, {221, 231});
     offer(app, 241, caption::Prev, "Walk to previous Entries...");
     offer(app, 251, caption::Next, "Walk to next Entries...", list.rows.size() >= kOidPage);
     if (startsWith(sensors::parameterText(app), " Raw=") && !list.rows.empty()) {
         ui::Control& box = control(app, "Combo01");
-        box.setItems(recordFirstPage(box.items, static_cast<std::size_t>(sensors::sensorState(app).sampleCount),
+        box.setItems(recordFirstPage(box.items,
+                                     static_cast<std::size_t>(sensors::sensorState(app).sampleCount),
                                      list.rows.front().caption));
         grey(app, {241});
     }
@@ -217,10 +217,11 @@ void previousPageWalk(app::App& app) {
 }
 
 void showWalkingView(app::App& app) {
-    if (app::control(app, app::barButtonName(251)).hint != kWalkingViewHint) return sensors::showDefaultBar(app);
+    if (app::control(app, app::barButtonName(251)).hint != kWalkingViewHint)
+        return sensors::showDefaultBar(app);
     ui::Control& list = control(app, "View091");
     list.setVisible(false);
-    list.setRows(walkingViewRows(traceLines(app)));
+    list.setRows(walkingViewRows(accessTrace(app)));
     offer(app, 251, sensors::caption::Trace, "Trace-File for failed " + app.ctx.familyWord + "-Access...");
     showOidList(app);
 }
@@ -241,7 +242,8 @@ void rawWalkFromRow(app::App& app) {
     ui::Control& list = control(app, "View091");
     const int row = list.selectedRow();
     if (row < 0) return;
-    runParameter(app, rawWalkFrom(sensors::parameterText(app), list.rows[static_cast<std::size_t>(row)].caption));
+    runParameter(app,
+                 rawWalkFrom(sensors::parameterText(app), list.rows[static_cast<std::size_t>(row)].caption));
 }
 
 void walkFromMarkedOid(app::App& app) {
@@ -258,15 +260,17 @@ std::optional<Offer> snmpOffer(const std::string& command, const std::string& fi
     return found;
 }
 
-std::optional<Request> snmpDrillDown(const std::string& offered, const std::string& caption, const std::string& field,
-                                     const std::string& parameter, const std::vector<std::string>& trace) {
+std::optional<Request> snmpDrillDown(const std::string& offered, const std::string& caption,
+                                     const std::string& field, const std::string& parameter,
+                                     const std::vector<std::string>& trace) {
     for (const DrillDown& step : kDrillDowns)
-        if (offered == step.offered) return Request{step.sensor, parameterOf(step, caption, field, parameter, trace)};
+        if (offered == step.offered)
+            return Request{step.sensor, parameterOf(step, caption, field, parameter, trace)};
     return std::nullopt;
 }
 
 std::string rowIndex(const std::string& caption) {
-    const std::string index = after(before(caption, ':'), '.');
+    const std::string index = textAfter(textBefore(caption, ":"), ".");
     return startsWith(index, "0") ? index.substr(1, 1) : index;
 }
 
@@ -306,9 +310,10 @@ std::vector<ui::ListRow> oidListRows(const std::vector<std::string>& trace) {
         // Oid: OID caption data
         const std::string entry = colsFrom(part, colon + 3);
         const auto blank = entry.find(' ');
-        const std::string words = (blank == std::string::npos ? std::string() : entry.substr(blank + 1)) + " . ";
-        const std::string caption = before(words, ' ');
-        const std::string data = before(after(words, ' '), ' ');
+        const std::string words =
+            (blank == std::string::npos ? std::string() : entry.substr(blank + 1)) + " . ";
+        const std::string caption = textBefore(words, " ");
+        const std::string data = textBefore(textAfter(words, " "), " ");
         rows.push_back({entry.substr(0, blank), ui::img::OidRow, {caption, data}});
     }
     return rows;
@@ -323,7 +328,7 @@ std::vector<ui::ListRow> walkingViewRows(const std::vector<std::string>& trace) 
         const auto colon = line.find(": ");
         if (colon == std::string::npos) continue;
         const std::string entry = line.substr(colon + 2);
-        rows.push_back({".", ui::img::TableRow, {before(entry, ':'), after(entry, ':')}});
+        rows.push_back({".", ui::img::TableRow, {textBefore(entry, ":"), textAfter(entry, ":")}});
     }
     return rows;
 }
@@ -348,7 +353,8 @@ std::optional<std::string> walkFromOid(const std::string& parameter, const std::
     const std::string walk = trim(parameter);
     const std::string start = trim(oid);
     const bool walking = startsWith(walk, "Walk=") || startsWith(walk, "Raw=") || startsWith(walk, "Mib=");
-    if (!walking || !startsWith(start, "1.3.6.") || contains(start, " ") || contains(start, ",")) return std::nullopt;
+    if (!walking || !startsWith(start, "1.3.6.") || contains(start, " ") || contains(start, ","))
+        return std::nullopt;
     const auto comma = walk.find(',');
     const std::string rest = comma == std::string::npos ? std::string() : walk.substr(comma);
     return " " + walk.substr(0, walk.find('=') + 1) + start + rest;
@@ -360,7 +366,8 @@ std::string rawWalkFrom(const std::string& parameter, const std::string& oid) {
 }
 
 void appendSnmpBrowseControls(std::vector<ui::ControlSpec>& form) {
-    ui::ControlSpec list = ui::hidden(ui::formControl("View091", ui::Kind::ListView, "Panel02", 8, 90, 374, 89));
+    ui::ControlSpec list =
+        ui::hidden(ui::formControl("View091", ui::Kind::ListView, "Panel02", 8, 90, 374, 89));
     list.images = ui::ImageList::SmMain;
     form.push_back(list);
 }
@@ -382,6 +389,8 @@ void wireSnmpBrowse(app::App& app) {
 }
 
 // Result rows of the SNMP listings run the offered listing on a double click.
-void runSnmpListingOnDoubleClick(app::App& app) { runOfferedListing(app, kDoubleClickCaptions); }
+void runSnmpListingOnDoubleClick(app::App& app) {
+    runOfferedListing(app, kDoubleClickCaptions);
+}
 
 }  // namespace q::plc_snmp

@@ -31,8 +31,9 @@ std::optional<Offer> snmpOffer(const std::string& command, const std::string& fi
 
 // The request of 231 `offered` for a result row with `caption` and first sub-item `field`;
 // `parameter` is the current parameter text and `trace` the access trace of the last run.
-std::optional<Request> snmpDrillDown(const std::string& offered, const std::string& caption, const std::string& field,
-                                     const std::string& parameter, const std::vector<std::string>& trace);
+std::optional<Request> snmpDrillDown(const std::string& offered, const std::string& caption,
+                                     const std::string& field, const std::string& parameter,
+                                     const std::vector<std::string>& trace);
 
 // The storage or interface index of a result row: the channel number of "Chn.03:" is 3.
 std::string rowIndex(const std::string& caption);

@@ -2,6 +2,7 @@
 
 #include "app/bars.h"
 #include "app/screens.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "sensors/captions.h"
 #include "sensors/run_state.h"
@@ -24,7 +25,8 @@ bool browsingFamily(app::App& app) {
     const sensors::SensorFamily family = sensors::sensorFamily(app);
     if (family == sensors::SensorFamily::Snmp) return true;
     // The S7 dashboard and demo modes do not walk.
-    return family == sensors::SensorFamily::Sps && app.ctx.modeTag != "SpsOrvs" && app.ctx.modeTag != "SpsDemo";
+    return family == sensors::SensorFamily::Sps && app.ctx.modeTag != "SpsOrvs" &&
+           app.ctx.modeTag != "SpsDemo";
 }
 
 namespace {
@@ -63,6 +65,12 @@ void setWalkOrigin(app::App& app) {
     ui::Control& box = control(app, "Combo01");
     browseState(app).origin = WalkOrigin{sensors::commandName(app), sensors::parameterText(app), box.items};
     box.setItems({});
+}
+
+std::vector<std::string> accessTrace(app::App& app) {
+    const auto file = app.ctx.inCurrentDir("Quandrel.Trc");
+    if (!platform::fileExists(file)) return {};
+    return platform::readTextLines(file).value_or(std::vector<std::string>{});
 }
 
 const ui::ListRow* selectedResult(app::App& app) {

@@ -25,13 +25,18 @@ struct BrowseState {
     std::optional<WalkOrigin> origin;
 };
 
-inline BrowseState& browseState(const app::App& app) { return app.state<BrowseState>(); }
+inline BrowseState& browseState(const app::App& app) {
+    return app.state<BrowseState>();
+}
 
 // SNMP profiles, and S7 profiles outside the S7 dashboard and demo modes.
 bool browsingFamily(app::App& app);
 
 // The request shown now becomes the origin, and the parameter list is emptied.
 void setWalkOrigin(app::App& app);
+
+// The lines of the access trace "Quandrel.Trc" of the last run; none when it is missing.
+std::vector<std::string> accessTrace(app::App& app);
 
 // The selected row of the result list, or nothing.
 const ui::ListRow* selectedResult(app::App& app);

@@ -14,7 +14,9 @@ std::string offered(const std::optional<Offer>& offer, bool active = true) {
     return offer ? offer->caption + std::string(active ? "" : " gray") : "-";
 }
 
-std::string request(const std::optional<Request>& made) { return made ? made->sensor + "|" + made->parameter : "-"; }
+std::string request(const std::optional<Request>& made) {
+    return made ? made->sensor + "|" + made->parameter : "-";
+}
 
 TEST(S7Browse, SymbolOffersAndTheirRequests) {
     struct Case {
@@ -63,7 +65,8 @@ TEST(S7Browse, ResultRowRequests) {
              {"States", "MW4: Level", " Merkers,Strt=0,No=4", "SPS SysStates| Merkers,MB=4"},
              {"Nothing", "MW4", " Merkers", "-"},
          })
-        EXPECT_EQ(request(s7DrillDown(c.offer, c.source, c.parameter)), c.request) << c.offer << " " << c.source;
+        EXPECT_EQ(request(s7DrillDown(c.offer, c.source, c.parameter)), c.request)
+            << c.offer << " " << c.source;
 }
 
 TEST(S7Browse, RowOffersByListing) {
@@ -110,14 +113,10 @@ TEST(S7Browse, DataMaps) {
 }
 
 TEST(S7Browse, TraceExtracts) {
-    const Lines trace = {"10:30:45 TRC Open",
-                         "10:30:45 TRC Block OB1 read",
-                         "10:30:45 INF Length 112",
-                         "10:30:45 DMP 00: 70 70 01 01",
-                         "10:30:45 INF after the dump",
-                         "10:30:45 DMP 10: 02 03"};
-    EXPECT_EQ(traceExtract("  Info", trace),
-              (Lines{" * TRC Block OB1 read", " * INF Length 112"}));
+    const Lines trace = {"10:30:45 TRC Open",           "10:30:45 TRC Block OB1 read",
+                         "10:30:45 INF Length 112",     "10:30:45 DMP 00: 70 70 01 01",
+                         "10:30:45 INF after the dump", "10:30:45 DMP 10: 02 03"};
+    EXPECT_EQ(traceExtract("  Info", trace), (Lines{" * TRC Block OB1 read", " * INF Length 112"}));
     EXPECT_EQ(traceExtract("Dump", trace), (Lines{" 00: 70 70 01 01", " 10: 02 03"}));
     EXPECT_TRUE(traceExtract("Dump", {}).empty());
 }
@@ -152,7 +151,8 @@ TEST(SnmpBrowse, OffersByListingAndRow) {
 
 TEST(SnmpBrowse, DrillDownRequests) {
     const Lines trace = {"10:30:45 DAT ifInOctets: 1.3.6.1.2.1.2.2.1.10.1 100 Count",
-                         "10:30:45 DAT ifIn: 1.3.6.1.9.9 1 Count", "10:30:45 DAT sysUpTime: 1.3.6.1.2.1.1.3.0 5 Sec"};
+                         "10:30:45 DAT ifIn: 1.3.6.1.9.9 1 Count",
+                         "10:30:45 DAT sysUpTime: 1.3.6.1.2.1.1.3.0 5 Sec"};
     struct Case {
         std::string offer, caption, field, request;
     };
@@ -177,13 +177,15 @@ TEST(SnmpBrowse, DrillDownRequests) {
              {"UdpSt", "Chn.01:", "", "Snmp UdpStates| Slct=All"},
              {"Chart", "Chn.01:", "", "-"},
          })
-        EXPECT_EQ(request(snmpDrillDown(c.offer, c.caption, c.field, " Mib=Interfaces,Idx=1", trace)), c.request)
+        EXPECT_EQ(request(snmpDrillDown(c.offer, c.caption, c.field, " Mib=Interfaces,Idx=1", trace)),
+                  c.request)
             << c.offer << " " << c.field;
     EXPECT_EQ(mibEntryOid({}, "sysUpTime"), "");
 }
 
 Lines walkTrace(const Lines& rows) {
-    Lines trace = {"10:30:45 Walking Version 2c, Raw=. from 1.3.6.1", "10:30:45 Walking " + std::string(44, '-')};
+    Lines trace = {"10:30:45 Walking Version 2c, Raw=. from 1.3.6.1",
+                   "10:30:45 Walking " + std::string(44, '-')};
     for (const std::string& row : rows) trace.push_back("10:30:45 Walking Oid: " + row);
     trace.push_back("10:30:45 Walking " + std::string(44, '-'));
     trace.push_back("10:30:45 Walking Oid: 1.3.6.9 after the list");
@@ -191,8 +193,8 @@ Lines walkTrace(const Lines& rows) {
 }
 
 TEST(SnmpBrowse, OidListFromTheWalkTrace) {
-    const Lines trace = walkTrace({"1.3.6.1.2.1.1.1.0 sysDescr Linux", "1.3.6.1.2.1.1.3.0 sysUpTime",
-                                   "1.3.6.1.2.1.1.4.0"});
+    const Lines trace =
+        walkTrace({"1.3.6.1.2.1.1.1.0 sysDescr Linux", "1.3.6.1.2.1.1.3.0 sysUpTime", "1.3.6.1.2.1.1.4.0"});
     const auto rows = oidListRows(trace);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (ui::ListRow{"1.3.6.1.2.1.1.1.0", 37, {"sysDescr", "Linux"}}));
@@ -216,7 +218,8 @@ TEST(SnmpBrowse, PagesRecordedInTheParameterList) {
     const Lines first = recordFirstPage(samples, 2, "1.3.6.1.2.1.1.1.0");
     EXPECT_EQ(first, (Lines{" Raw=.", " Raw=IpStates", " *", " Oid=1.3.6.1.2.1.1.1.0"}));
     // A new raw walk drops the pages of the last one.
-    const Lines again = recordFirstPage({" Raw=.", " *", " Raw=.", " Oid=1.3", " Oid=1.4"}, 1, "1.3.6.1.2.1.2.1.0");
+    const Lines again =
+        recordFirstPage({" Raw=.", " *", " Raw=.", " Oid=1.3", " Oid=1.4"}, 1, "1.3.6.1.2.1.2.1.0");
     EXPECT_EQ(again, (Lines{" Raw=.", " *", " Raw=.", " Oid=1.3.6.1.2.1.2.1.0"}));
 
     const Lines pages = {" Raw=.", " *", " Oid=A", " Oid=B", " Oid=C"};

@@ -30,7 +30,8 @@ struct S7Walk {
             installProbe(dir, std::string(sensor) + ".Exe");
         Lines answer = {"<Prtg>"};
         for (const std::string& row : answerRows)
-            answer.push_back("<Result><Channel>" + row + "</Channel><Value>1</Value><Unit>Count</Unit></Result>");
+            answer.push_back("<Result><Channel>" + row +
+                             "</Channel><Value>1</Value><Unit>Count</Unit></Result>");
         answer.insert(answer.end(), {"<Text>SPS Listing: S7-300 at plc1 (Listing...)</Text>", "</Prtg>"});
         dir.writeLines("Probe.Answer", answer);
         program = std::make_unique<Headless>(dir.path(), Lines{"/SpsTarn"}, wallClock());
@@ -44,8 +45,8 @@ struct S7Walk {
     }
 };
 
-[[nodiscard]] testing::AssertionResult runSensor(S7Walk& walk, const std::string& sensor, const std::string& parameter,
-                                                int range = kSystemRange) {
+[[nodiscard]] testing::AssertionResult runSensor(S7Walk& walk, const std::string& sensor,
+                                                 const std::string& parameter, int range = kSystemRange) {
     if (auto done = openProfile(*walk.program, kProfile); !done) return done;
     if (auto done = clickRange(*walk.program, range); !done) return done;
     if (auto done = selectRow(*walk.program, sensor); !done) return done;
@@ -93,7 +94,8 @@ TEST(S7Walk, BlockRowsOfEitherShapeGiveTheBlockInformation) {
         ASSERT_TRUE(runSensor(walk, "SPS ListBlocks", " OB,OrgBlocks"));
         ASSERT_TRUE(selected(*walk.program, "View07", {c.row}));
         EXPECT_EQ(bar(*walk.program, 231), "Block maroon") << c.row;
-        EXPECT_EQ(walk.program->control("Label221").colour == ui::Colour::Maroon ? "maroon" : "gray", c.data) << c.row;
+        EXPECT_EQ(walk.program->control("Label221").colour == ui::Colour::Maroon ? "maroon" : "gray", c.data)
+            << c.row;
         // A double click runs the offered listing and keeps only its parameter.
         ASSERT_TRUE(walk.program->app->win.doubleClick("View07", c.row));
         EXPECT_EQ(walk.command(), "SPS BlockInfo") << c.row;
@@ -131,7 +133,8 @@ TEST(S7Walk, SymbolDrillDownsRunTheirListingAndDoneShowsTheTableAgain) {
         EXPECT_TRUE(walk.program->control("View91").visible) << c.symbol;
         EXPECT_FALSE(walk.program->control("View07").visible);
         EXPECT_EQ(walk.program->control("View91").tag, 0);
-        for (int button : {211, 221, 231, 241, 251}) EXPECT_FALSE(app::barButtonActive(*walk.program->app, button));
+        for (int button : {211, 221, 231, 241, 251})
+            EXPECT_FALSE(app::barButtonActive(*walk.program->app, button));
     }
 }
 

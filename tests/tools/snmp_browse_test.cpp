@@ -33,21 +33,22 @@ class SnmpBrowse : public ::testing::Test {
         // The SNMP programs lie in the program directory under their names, as installed.
         for (const auto& entry : fs::directory_iterator(QUANDREL_SNMP_BIN_DIR))
             fs::create_symlink(fs::absolute(entry.path()), dir_.path() / entry.path().filename());
-        platform::writeTextLines(dir_.path() / "Agent.N01",
-                                 {"Alias-Name.: Agent.N01", "Hostname...: " + agent_.address(), "Alias......: Agent",
-                                  "Sysnr......: 01", "Device.....: Unix", "Community..: " + agent_.community()});
+        platform::writeTextLines(
+            dir_.path() / "Agent.N01",
+            {"Alias-Name.: Agent.N01", "Hostname...: " + agent_.address(), "Alias......: Agent",
+             "Sysnr......: 01", "Device.....: Unix", "Community..: " + agent_.community()});
         setenv("QUANDREL_LOCK_DIR", dir_.path().c_str(), 1);
     }
 
     // The driver's output for `script`, run after the profile is opened on the command screen.
     std::string drive(const std::string& script) {
         const fs::path scriptFile = dir_.path() / "script.txt";
-        platform::writeTextLines(scriptFile, split("start /SnmpTarn\nclick menu1\nselect View01 0\nclick 121\n" +
-                                                       script + "close",
-                                                   '\n'));
+        platform::writeTextLines(
+            scriptFile,
+            split("start /SnmpTarn\nclick menu1\nselect View01 0\nclick 121\n" + script + "close", '\n'));
         const fs::path out = dir_.path() / "out.txt";
-        platform::SystemProcesses().runAndWait(QUANDREL_DRIVE, {"--dir", dir_.path().string(), scriptFile.string()},
-                                               dir_.path(), out);
+        platform::SystemProcesses().runAndWait(
+            QUANDREL_DRIVE, {"--dir", dir_.path().string(), scriptFile.string()}, dir_.path(), out);
         std::string text;
         for (const std::string& line : platform::readTextLines(out).value_or(Lines{})) text += line + "\n";
         return text;
@@ -67,8 +68,10 @@ class SnmpBrowse : public ::testing::Test {
     static Lines sections(const std::string& out) {
         Lines found(1);
         for (const std::string& line : split(out, '\n')) {
-            if (startsWith(line, "Form ")) found.emplace_back();
-            else found.back() += line + "\n";
+            if (startsWith(line, "Form "))
+                found.emplace_back();
+            else
+                found.back() += line + "\n";
         }
         return found;
     }
@@ -94,7 +97,8 @@ TEST_F(SnmpBrowse, RawWalkPagesForwardAndBackLikeSnmpwalk) {
     }
     ASSERT_GE(sequence.size(), 34u);
     const auto page = [&](std::size_t first) {
-        return Lines(sequence.begin() + static_cast<long>(first), sequence.begin() + static_cast<long>(first) + 12);
+        return Lines(sequence.begin() + static_cast<long>(first),
+                     sequence.begin() + static_cast<long>(first) + 12);
     };
     const std::string raw = sensorRow("Snmp Walking", "Walking through Snmp by Raw");
     const std::string out = drive("click Radio01\nselect View02 " + raw +
@@ -107,25 +111,30 @@ TEST_F(SnmpBrowse, RawWalkPagesForwardAndBackLikeSnmpwalk) {
                                   "click 241\nget Form\nrows View091\nget Form\nget 241\nitems Combo01\n");
     const Lines parts = sections(out);
     ASSERT_EQ(parts.size(), 10u) << out;
-    EXPECT_NE(parts[0].find("Label251 kind=BarButton visible=1 enabled=1 caption=\"OID-s\""), std::string::npos)
+    EXPECT_NE(parts[0].find("Label251 kind=BarButton visible=1 enabled=1 caption=\"OID-s\""),
+              std::string::npos)
         << parts[0];
     EXPECT_EQ(oidColumn(parts[1]), page(0));
     // The first page of a raw walk: "Prev" inactive, "Next" active, its start OID recorded.
-    EXPECT_NE(parts[2].find("caption=\"Prev\" hint=\"Walk to previous Entries...\" colour=gray"), std::string::npos)
+    EXPECT_NE(parts[2].find("caption=\"Prev\" hint=\"Walk to previous Entries...\" colour=gray"),
+              std::string::npos)
         << parts[2];
-    EXPECT_NE(parts[2].find("caption=\"Next\" hint=\"Walk to next Entries...\" colour=maroon"), std::string::npos);
+    EXPECT_NE(parts[2].find("caption=\"Next\" hint=\"Walk to next Entries...\" colour=maroon"),
+              std::string::npos);
     EXPECT_NE(parts[2].find(" *\n Oid=" + sequence[0] + "\n"), std::string::npos) << parts[2];
     // Each page starts at the last OID of the one before.
     EXPECT_EQ(oidColumn(parts[3]), page(11));
-    EXPECT_NE(parts[4].find("caption=\"Prev\" hint=\"Walk to previous Entries...\" colour=maroon"), std::string::npos);
+    EXPECT_NE(parts[4].find("caption=\"Prev\" hint=\"Walk to previous Entries...\" colour=maroon"),
+              std::string::npos);
     EXPECT_EQ(oidColumn(parts[5]), page(22));
     EXPECT_EQ(oidColumn(parts[6]), page(11));
     EXPECT_EQ(oidColumn(parts[7]), page(0));
     // "Prev" on the first recorded page stays there and goes inactive.
     EXPECT_EQ(oidColumn(parts[8]), page(0));
     EXPECT_NE(parts[9].find("colour=gray"), std::string::npos) << parts[9];
-    EXPECT_NE(parts[9].find(" Oid=" + sequence[0] + "\n Oid=" + sequence[11] + "\n Oid=" + sequence[22] + "\n"),
-              std::string::npos)
+    EXPECT_NE(
+        parts[9].find(" Oid=" + sequence[0] + "\n Oid=" + sequence[11] + "\n Oid=" + sequence[22] + "\n"),
+        std::string::npos)
         << parts[9];
 }
 
@@ -134,14 +143,18 @@ TEST_F(SnmpBrowse, RawWalkFromAnOidRowAndWalkFromAMarkedOid) {
     ASSERT_GT(system.size(), 6u);
     const std::string raw = sensorRow("Snmp Walking", "Walking through Snmp by Raw");
     const std::string walk = sensorRow("Snmp Walking", "Walking through the Snmp-Data");
-    const std::string out = drive("click Radio01\nselect View02 " + raw +
-                                  "\ntype Combo01 \" Raw=.\"\nclick 211\nclick 251\nclick 251\n"
-                                  "dblclick View091 4\nget Form\nget Combo01\nclick 251\nclick 251\nget Form\n"
-                                  "rows View091\n"
-                                  "click Radio01\nselect View02 " + walk +
-                                  "\ntype Combo01 \" Walk=1.3.6.1.2.1.1,Slct=sys\"\nclick 211\nclick 251\n"
-                                  "mark MessagePane " + system[2] + "\ndblclick MessagePane\nget Form\n"
-                                  "get Combo01\nclick 251\nclick 251\nget Form\nrows View091\n");
+    const std::string out =
+        drive("click Radio01\nselect View02 " + raw +
+              "\ntype Combo01 \" Raw=.\"\nclick 211\nclick 251\nclick 251\n"
+              "dblclick View091 4\nget Form\nget Combo01\nclick 251\nclick 251\nget Form\n"
+              "rows View091\n"
+              "click Radio01\nselect View02 " +
+              walk +
+              "\ntype Combo01 \" Walk=1.3.6.1.2.1.1,Slct=sys\"\nclick 211\nclick 251\n"
+              "mark MessagePane " +
+              system[2] +
+              "\ndblclick MessagePane\nget Form\n"
+              "get Combo01\nclick 251\nclick 251\nget Form\nrows View091\n");
     const Lines parts = sections(out);
     ASSERT_EQ(parts.size(), 5u) << out;
     EXPECT_NE(parts[1].find("caption=\" Raw=" + system[4] + "\""), std::string::npos) << parts[1];
@@ -164,11 +177,12 @@ TEST_F(SnmpBrowse, MibEntryOfASysEntriesRowIsWalkedWithItsValue) {
         if (cells.size() > 3 && cells[3] == "ipDefaultTTL.0") row = std::stoi(cells[0]);
     }
     ASSERT_GE(row, 0) << out;
-    const std::string walked = drive("click Radio01\nselect View02 " + entries +
-                                     "\ntype Combo01 \" Mib=IpStates\"\nclick 211\nselect View07 " +
-                                     std::to_string(row) + "\nget Form\nget 231\nclick 231\nget Form\nrows View03\n"
-                                     "get Combo01\nclick 251\nclick 251\nget Form\nrows View091\nclick 211\nget Form\n"
-                                     "rows View03\nget Combo01\n");
+    const std::string walked =
+        drive("click Radio01\nselect View02 " + entries +
+              "\ntype Combo01 \" Mib=IpStates\"\nclick 211\nselect View07 " + std::to_string(row) +
+              "\nget Form\nget 231\nclick 231\nget Form\nrows View03\n"
+              "get Combo01\nclick 251\nclick 251\nget Form\nrows View091\nclick 211\nget Form\n"
+              "rows View03\nget Combo01\n");
     const Lines parts = sections(walked);
     ASSERT_EQ(parts.size(), 5u) << walked;
     EXPECT_NE(parts[1].find("caption=\"ShwMib\""), std::string::npos) << parts[1];
