@@ -5,7 +5,9 @@
 #include <functional>
 #include <cstdio>
 
+#include "platform/files.h"
 #include "platform/process.h"
+#include "plc_snmp/snmp_browse.h"
 #include "snmp_agent.h"
 
 namespace {
@@ -42,6 +44,24 @@ double bestProgramRun(const std::string& program, const std::string& parameter, 
     return best;
 }
 
+// Best of `rounds` of a walker run with its OID list read from the trace, as the OID list shows it;
+// `listed` is the size of the last list.
+double bestListedWalk(const std::string& parameter, const std::filesystem::path& dir, int rounds, bool& answered,
+                      std::size_t& listed) {
+    double best = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        q::test::ProgramRun run;
+        const double seconds = secondsOf([&] {
+            run = q::test::runSnmpProgram("Snmp Walking", dir, parameter);
+            const auto trace = q::platform::readTextLines(dir / "Quandrel.Trc");
+            listed = q::plc_snmp::oidListRows(trace.value_or(std::vector<std::string>{})).size();
+        });
+        answered = answered && run.lines.size() >= 3 && run.lines[1].rfind("<Error>", 0) != 0;
+        best = std::min(best, seconds);
+    }
+    return best;
+}
+
 }  // namespace
 
 bool benchSnmpPrograms(int rounds) {
@@ -68,5 +88,16 @@ bool benchSnmpPrograms(int rounds) {
     const double snmpWalk = bestToolRun("snmpwalk", whole, dir.path(), rounds);
     std::printf("Snmp Walking    %.4f s, snmpwalk whole agent %.4f s, ratio %.2f (goal <= 1.5)\n", walker, snmpWalk,
                 walker / snmpWalk);
+
+    std::size_t listed = 0;
+    const double oidList = bestListedWalk("Walk=.", dir.path(), rounds, answered, listed);
+    std::printf("OID list        %.4f s for %zu OIDs, snmpwalk whole agent %.4f s, ratio %.2f (goal <= 1.5)\n",
+                oidList, listed, snmpWalk, oidList / snmpWalk);
+    const double page = bestListedWalk("Oid=1.3.6.1.2.1.2", dir.path(), rounds, answered, listed);
+    std::vector<std::string> pageArgs = {"-v2c", "-c", agent.community(), "-On", "-Cn0", "-Cr12", agent.address(),
+                                         "1.3.6.1.2.1.2"};
+    const double bulkPage = bestToolRun("snmpbulkget", pageArgs, dir.path(), rounds);
+    std::printf("OID list page   %.4f s for %zu OIDs, snmpbulkget of 12 %.4f s, ratio %.2f (goal <= 1.5)\n", page,
+                listed, bulkPage, page / bulkPage);
     return answered;
 }

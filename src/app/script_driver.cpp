@@ -175,6 +175,8 @@ bool ScriptDriver::execute(const std::string& rawLine) {
     } else if (command == "edit") {
         int row = 0;
         if (!number(2, row) || !app_->win.editRow(controlName(arg(1)), row, arg(3))) error("cannot edit in " + arg(1));
+    } else if (command == "mark") {
+        if (!app_->win.markText(controlName(arg(1)), arg(2))) error("cannot mark in " + arg(1));
     } else if (command == "pick") {
         int item = 0;
         if (!number(2, item) || !app_->win.pickItem(controlName(arg(1)), item)) error("cannot pick in " + arg(1));

@@ -239,9 +239,6 @@ void wireLabelling(app::App& app) {
     app.addPanelCommand("View07", 241, caption::Rfresh, command(refreshResult));
     app.addPanelCommand("View90", 221, profiles::caption::Save, command(saveDocumentation));
     app.addPanelCommand("View90", 211, sensors::caption::Done, command(closeLabelling));
-    // The block and SZL dumps are shown by the browsing commands; until then they fall to the
-    // default bar.
-    app.commands.declareFallback(231, caption::Dump);
     app.win.onChange("View90", [&app] { labelEdited(app); });
 }
 

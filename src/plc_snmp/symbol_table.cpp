@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "plc_snmp/captions.h"
+#include "plc_snmp/s7_browse.h"
 #include "plc_snmp/symbol_file.h"
 #include "plc_snmp/symbol_lines.h"
 #include "profiles/captions.h"
@@ -114,6 +115,7 @@ void symbolClicked(app::App& app) {
     offer(app, 251, caption::Purge, "Deletes the marked Entry...");
     // 231 belongs to the drill-down from a symbol; the import is not meant for a marked row.
     grey(app, {231});
+    offerSymbolDrillDown(app);
     offer(app, 221, sensors::caption::View, "Shows the Field-Definitions...");
 }
 

@@ -258,6 +258,7 @@ void showTrace(app::App& app) {
     const bool data = !profiles::profileState(app).accessKind.empty() && messages.colour != Colour::Maroon;
     if (data || app.ctx.demoActive) offer(app, 241, caption::Data, "Shows the Data-Records...");
     grey(app, {221, 231});
+    for (const auto& offers : runState(app).traceOffers) offers();
 }
 
 void reloadResult(app::App& app) {
@@ -333,6 +334,8 @@ void offerSensorScreenBar(app::App& app) {
 }  // namespace
 
 void closeResultScreen(app::App& app) {
+    for (const auto& step : runState(app).resultClosing)
+        if (step()) return;
     app::resetHighlights(app);
     ui::Control& messages = pane(app);
     messages.setVisible(false);

@@ -32,6 +32,10 @@ struct RunState {
     std::vector<std::function<void()>> resultClosed;
     // Buttons a family adds to the result bar once a run's answer is shown.
     std::vector<std::function<void()>> resultOffers;
+    // Buttons a family adds once the trace view is shown.
+    std::vector<std::function<void()>> traceOffers;
+    // Steps of 211 "Done" on the result screen: each returns true when it took the screen over.
+    std::vector<std::function<bool()>> resultClosing;
 };
 
 inline RunState& runState(const app::App& app) { return app.state<RunState>(); }

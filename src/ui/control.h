@@ -146,6 +146,7 @@ struct Control {
 
     // Memos and the message pane.
     std::vector<std::string> lines;
+    std::string selectedText;  // the text the user marked in them
 
     // Check boxes and radio buttons.
     bool checked = false;

@@ -95,6 +95,18 @@ bool Window::doubleClick(const std::string& name, int row) {
     return true;
 }
 
+bool Window::markText(const std::string& name, const std::string& text) {
+    Control* control = find(name);
+    if (!control || (control->kind != Kind::Memo && control->kind != Kind::MessagePane) || text.empty()) return false;
+    for (const std::string& line : control->lines)
+        if (line.find(text) != std::string::npos) {
+            control->selectedText = text;
+            control->dirty = true;
+            return true;
+        }
+    return false;
+}
+
 bool Window::selectRows(const std::string& name, const std::vector<int>& rows) {
     Control* control = find(name);
     if (!control) return false;

@@ -46,6 +46,8 @@ public:
     // The caption of a list row edited in place; runs the list's change handler.
     bool editRow(const std::string& name, int row, const std::string& text);
     bool setChecked(const std::string& name, bool checked);
+    // Marks the first occurrence of `text` in a memo or the message pane.
+    bool markText(const std::string& name, const std::string& text);
     bool clickHeader(const std::string& name, int column);
     bool tick(const std::string& name);
     bool hover(const std::string& name);  // empty name: the mouse is over the background
