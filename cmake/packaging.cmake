@@ -1,12 +1,19 @@
 # Installing (cmake --install) and the Debian package (cpack). The layout:
 #   bin/                      quandrel, quandrel-drive
-#   lib/quandrel/             helper programs and libraries of tools/ (the program looks there)
+#   lib/quandrel/             helper programs and libraries of tools/, script templates (the program
+#                             looks there for what its working folder lacks)
 #   share/quandrel/demo/      the demo directory ("quandrel --demo" copies it to the user)
 #   share/man/man1/           quandrel.1
 #   share/applications/      quandrel.desktop, with its icons in share/icons/hicolor/
 
 install(TARGETS quandrel-drive RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${DEMO_OUTPUTS} ${DEMO_PROFILE_OUTPUTS} DESTINATION ${QUANDREL_DATA_INSTALL_DIR}/demo)
+# The script templates of the Orion and WhatsUp Gold exports: with the demo, and beside the helpers
+# for working folders without their own.
+set(VBS_BESIDE_PROGRAM ${VBS_TEMPLATE_OUTPUTS})
+list(FILTER VBS_BESIDE_PROGRAM EXCLUDE REGEX "^${QUANDREL_DEMO_DIR}/")
+install(FILES ${VBS_BESIDE_PROGRAM} DESTINATION ${QUANDREL_DATA_INSTALL_DIR}/demo)
+install(FILES ${VBS_BESIDE_PROGRAM} DESTINATION ${QUANDREL_HELPER_INSTALL_DIR})
 install(FILES ${QUANDREL_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(QUANDREL_GUI)
   install(TARGETS quandrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

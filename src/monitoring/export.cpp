@@ -7,6 +7,7 @@
 #include "app/screens.h"
 #include "monitoring/captions.h"
 #include "platform/files.h"
+#include "platform/install_dirs.h"
 #include "platform/text.h"
 #include "profiles/profile_state.h"
 #include "sensors/captions.h"
@@ -189,10 +190,11 @@ void putOnClipboard(app::App& app, int button, const std::string& text, const st
 }
 
 // The template's lines, or nothing when the installation has none.
+// The working folder's own template first, else the one installed with the program.
 std::optional<std::vector<std::string>> templateLines(app::App& app, const std::string& name) {
-    const std::filesystem::path file = app.ctx.inCurrentDir(name);
-    if (!platform::fileExists(file)) return std::nullopt;
-    return platform::readTextLines(file);
+    for (const std::filesystem::path& file : {app.ctx.inCurrentDir(name), platform::installedHelperDir() / name})
+        if (file.has_parent_path() && platform::fileExists(file)) return platform::readTextLines(file);
+    return std::nullopt;
 }
 
 // The values as VBS string contents; nothing (after a message) when one cannot be written safely.
