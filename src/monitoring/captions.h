@@ -8,4 +8,21 @@ inline constexpr char Define[] = "Define";
 inline constexpr char Select[] = "Select";
 inline constexpr char UnSlct[] = "UnSlct";
 
+// The monitor-set tree.
+inline constexpr char Actual[] = "Actual";
+inline constexpr char Alloc[] = "Alloc";
+inline constexpr char Expnd[] = "Expnd";
+inline constexpr char Global[] = "Global";
+inline constexpr char Grade[] = "Grade";
+inline constexpr char Grades[] = "Grades";
+inline constexpr char Group[] = "Group";
+inline constexpr char Highs[] = "High's";
+inline constexpr char Note[] = "Note";
+inline constexpr char Range[] = "Range";
+inline constexpr char Rates[] = "Rates";
+inline constexpr char Rfresh[] = "Rfresh";
+inline constexpr char Shrink[] = "Shrink";
+inline constexpr char States[] = "States";
+inline constexpr char Timed[] = "Timed";
+
 }  // namespace q::monitoring::caption

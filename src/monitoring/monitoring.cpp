@@ -3,7 +3,10 @@
 #include "app/app.h"
 #include "app/bars.h"
 #include "monitoring/define_panel.h"
+#include "monitoring/global_access.h"
 #include "monitoring/global_sensors.h"
+#include "monitoring/log_view.h"
+#include "monitoring/monitor_tree.h"
 #include "monitoring/monitoring_form.h"
 #include "monitoring/user_sensors.h"
 #include "monitoring/verification.h"
@@ -33,6 +36,9 @@ void wire(app::App& app) {
     wireDefinePanel(app);
     wireGlobalSensors(app);
     wireUserSensors(app);
+    wireMonitorTree(app);
+    wireGlobalAccess(app);
+    wireLogView(app);
     app.addBarCommand(111, profiles::caption::Verify, [&app](int) { verifyProfile(app); });
     sensors::sensorState(app).showDefinition = [&app](const std::string& caption) {
         showGlobalSensor(app, caption);

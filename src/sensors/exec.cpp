@@ -399,6 +399,8 @@ std::vector<std::string> allocationLines(const std::string& prefix, const std::s
 
 void exec(app::App& app) {
     if (!app::barButtonActive(app, 211) || !selectedSensor(app)) return;
+    const auto& replacements = sensors::runState(app).runReplacements;
+    if (std::any_of(replacements.begin(), replacements.end(), [](const auto& view) { return view(); })) return;
     execSelected(app);
     app.win.setBusy(false);
 }

@@ -24,6 +24,8 @@ struct RunState {
     // Views that show an answer instead of the result list (monitor sets, alert tree, table list):
     // each looks at the loaded answer and returns true when it took it over.
     std::vector<std::function<bool()>> answerViews;
+    // Views that answer an Exec without a run (a tree already read): true when one did.
+    std::vector<std::function<bool()>> runReplacements;
     // Buttons a family adds to the result bar once a run's answer is shown.
     std::vector<std::function<void()>> resultOffers;
 };

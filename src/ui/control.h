@@ -212,6 +212,7 @@ struct Control {
     }
     void setSeries(const std::vector<ChartSeries>& value) { assign(series, value); }
     void setLegend(bool value) { assign(legend, value); }
+    void setSelectedNode(int index) { assign(selectedNode, index); }
 
     // A running timer starts afresh whenever the view syncs it, so starting always marks it.
     void startTimer() {
@@ -225,6 +226,7 @@ struct Control {
     std::vector<std::string>& editItems() { return marked(items); }
     std::vector<std::string>& editLines() { return marked(lines); }
     std::vector<ChartSeries>& editSeries() { return marked(series); }
+    std::vector<TreeNode>& editNodes() { return marked(nodes); }
 
   private:
     template <typename T>
