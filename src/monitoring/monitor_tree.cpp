@@ -635,6 +635,7 @@ void wireMonitorTree(app::App& app) {
     for (const char* kind : {caption::Group, caption::Range, caption::Grade, sensors::caption::Value})
         app.addPanelCommand(panel, 211, kind, command(runItemRequest));
     app.addPanelCommand(panel, 221, caption::Grade, command(gradeFrom221));
+    app.addPanelCommand(panel, 221, caption::Grades, command(runGrades));
     app.addPanelCommand(panel, 221, sensors::caption::Value, as(sensors::caption::Value));
     app.addPanelCommand(panel, 221, caption::Range, as(caption::Range));
     app.addPanelCommand(panel, 221, caption::Note, [&app](int) { withOption(app, &MonitorTreeState::note); });
