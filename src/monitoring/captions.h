@@ -22,4 +22,19 @@ inline constexpr char States[] = "States";
 inline constexpr char Value[] = "Value";
 inline constexpr char Values[] = "Values";
 
+// The monitor-set tree.
+inline constexpr char Actual[] = "Actual";
+inline constexpr char Alloc[] = "Alloc";
+inline constexpr char Expnd[] = "Expnd";
+inline constexpr char Global[] = "Global";
+inline constexpr char Grade[] = "Grade";
+inline constexpr char Grades[] = "Grades";
+inline constexpr char Group[] = "Group";
+inline constexpr char Highs[] = "High's";
+inline constexpr char Range[] = "Range";
+inline constexpr char Rates[] = "Rates";
+inline constexpr char Rfresh[] = "Rfresh";
+inline constexpr char Shrink[] = "Shrink";
+inline constexpr char Timed[] = "Timed";
+
 }  // namespace q::monitoring::caption

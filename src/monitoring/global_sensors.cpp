@@ -7,6 +7,7 @@
 #include "app/screens.h"
 #include "monitoring/captions.h"
 #include "monitoring/definition_lines.h"
+#include "monitoring/global_access.h"
 #include "platform/text.h"
 #include "profiles/captions.h"
 #include "profiles/profile_file.h"
@@ -129,11 +130,6 @@ std::vector<ui::ListRow>& systemRows(app::App& app) {
     return list.rows;
 }
 
-void tick(ui::ListRow& row, bool ticked) {
-    row.caption = ticked ? "1" : "0";
-    row.image = ticked ? ui::img::Ticked : ui::img::Unticked;
-}
-
 bool allocationEditing(app::App& app) {
     return control(app, "Panel043").tag == kAllocationEditing;
 }
@@ -154,14 +150,19 @@ void offerTickedBar(app::App& app) {
     app::offer(app, 221, profiles::caption::Save, "Saves the global Value(s)...");
 }
 
+}  // namespace
+
+void tick(ui::ListRow& row, bool ticked) {
+    row.caption = ticked ? "1" : "0";
+    row.image = ticked ? ui::img::Ticked : ui::img::Unticked;
+}
+
 ui::ListRow systemRow(const ui::ListRow& profile) {
     ui::ListRow row{"0", ui::img::Unticked, {profiles::firstLine(profile.caption)}};
     for (std::size_t column : {0u, 1u, 2u, 8u})
         row.subItems.push_back(column < profile.subItems.size() ? profile.subItems[column] : std::string());
     return row;
 }
-
-}  // namespace
 
 std::vector<std::string> tickedProfiles(app::App& app) {
     std::vector<std::string> names;
@@ -247,11 +248,12 @@ void toggleSystem(app::App& app) {
     ui::ListRow& row = list.editRows()[static_cast<std::size_t>(index)];
     tick(row, row.caption != "1");
     if (allocationEditing(app)) offerTickedBar(app);
+    else offerTickedRequest(app);
 }
 
 void selectAllSystems(app::App& app) {
     for (ui::ListRow& row : systemRows(app)) tick(row, true);
-    if (!allocationEditing(app)) return;
+    if (!allocationEditing(app)) return offerTickedRequest(app);
     offerTickedBar(app);
     app::offer(app, 211, sensors::caption::Done, "Close the Resulting/Messages...");
 }

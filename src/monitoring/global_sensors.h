@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "ui/control.h"
+
 namespace q::app {
 class App;
 }
 
 namespace q::monitoring {
+
+// A row of View09 for a row of the profile list, unticked; ticking sets caption and picture.
+ui::ListRow systemRow(const ui::ListRow& profile);
+void tick(ui::ListRow& row, bool ticked);
 
 // Names of the ticked rows of View09, sorted.
 std::vector<std::string> tickedProfiles(app::App& app);

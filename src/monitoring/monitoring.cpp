@@ -5,7 +5,10 @@
 #include "monitoring/alert_tree.h"
 #include "monitoring/define_panel.h"
 #include "monitoring/export.h"
+#include "monitoring/global_access.h"
 #include "monitoring/global_sensors.h"
+#include "monitoring/log_view.h"
+#include "monitoring/monitor_tree.h"
 #include "monitoring/monitoring_form.h"
 #include "monitoring/user_sensors.h"
 #include "monitoring/verification.h"
@@ -42,6 +45,9 @@ void wire(app::App& app) {
     wireUserSensors(app);
     wireExport(app);
     wireAlertTree(app);
+    wireMonitorTree(app);
+    wireGlobalAccess(app);
+    wireLogView(app);
     app.addBarCommand(111, profiles::caption::Verify, [&app](int) { verifyProfile(app); });
     sensors::sensorState(app).showDefinition = [&app](const std::string& caption) {
         showGlobalSensor(app, caption);

@@ -38,6 +38,13 @@ void appendAccessList(std::vector<ControlSpec>& form) {
     form.push_back(systems);
 }
 
+// Panel041: the monitor sets with their monitors and items.
+void appendMonitorTree(std::vector<ControlSpec>& form) {
+    ControlSpec tree = entry("Tree01", Kind::TreeView, "Panel041", 0, 0, 374, 166);
+    tree.images = ui::ImageList::SmMain;
+    form.push_back(tree);
+}
+
 // Panel045: what a global sensor requests, in four captioned values.
 void appendGlobalPanel(std::vector<ControlSpec>& form) {
     form.push_back(entry("Label10", Kind::Label, "Panel045", 34, 16, 50, 30, "Global\nAccess"));
@@ -59,6 +66,7 @@ void appendGlobalPanel(std::vector<ControlSpec>& form) {
 void appendMonitoringControls(std::vector<ControlSpec>& form) {
     appendDefinePanel(form);
     appendAccessList(form);
+    appendMonitorTree(form);
     appendGlobalPanel(form);
 }
 

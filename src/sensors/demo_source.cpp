@@ -107,6 +107,19 @@ void writeTrace(app::App& app, const std::vector<std::string>& lines, const std:
     platform::writeTextLines(app.ctx.inCurrentDir("Quandrel.Trc"), trace);
 }
 
+// An item request is answered by its kind and identifier ("SAP MonItem Value=0000012345"), or by
+// the record of its kind alone.
+std::string monitorItemKey(const SensorCall& call) {
+    if (call.arguments.size() < 2) return "SAP MonItem";
+    std::string field = call.arguments[1];
+    for (int skipped = 0; skipped < 2; ++skipped) field = field.substr(std::min(field.size(), field.find(',') + 1));
+    return "SAP MonItem " + textBefore(field, ",");
+}
+
+std::string generalKey(const std::string& key) {
+    return startsWith(key, "SAP MonItem ") ? textBefore(key, "=") : key;
+}
+
 }  // namespace
 
 std::string demoKey(app::App& app, const SensorCall& call) {
@@ -115,6 +128,8 @@ std::string demoKey(app::App& app, const SensorCall& call) {
     std::string key = withoutExe(call.program);
     if (contains(text, "/Check") && kind.empty()) key += "C";
     if (contains(text, "Monitor-Set=")) key = "SAP Monitor02x";
+    if (contains(text, ",Grades")) key = "SAP MonGrades";
+    else if (contains(text, "Monitor=")) key = monitorItemKey(call);
     for (const ProgramVariants& program : programVariants()) {
         if (!contains(text, program.program)) continue;
         key = program.key;
@@ -171,7 +186,9 @@ bool answerFromDemoData(app::App& app, const SensorCall& call) {
         lines.push_back(textBefore(scrambler.scrambleBytes(line), " || "));
 
     const std::string key = demoKey(app, call);
-    platform::writeTextLines(call.output, demoRecord(lines, "# " + key, "#$"));
+    std::vector<std::string> record = demoRecord(lines, "# " + key, "#$");
+    if (record.empty()) record = demoRecord(lines, "# " + generalKey(key), "#$");
+    platform::writeTextLines(call.output, record);
     if (demoWithTrace(app)) writeTrace(app, lines, key);
     return true;
 }

@@ -400,6 +400,8 @@ std::string programName(app::App& app) {
 
 void exec(app::App& app) {
     if (!app::barButtonActive(app, 211) || !selectedSensor(app)) return;
+    const auto& replacements = sensors::runState(app).runReplacements;
+    if (std::any_of(replacements.begin(), replacements.end(), [](const auto& view) { return view(); })) return;
     execSelected(app);
     app.win.setBusy(false);
 }

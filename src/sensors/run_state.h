@@ -30,6 +30,8 @@ struct RunState {
     std::vector<std::function<void()>> beforeRun;
     // What a view does once the result screen was closed with "Done" (e.g. show its tree again).
     std::vector<std::function<void()>> resultClosed;
+    // Views that answer an Exec without a run (a tree already read): true when one did.
+    std::vector<std::function<bool()>> runReplacements;
     // Buttons a family adds to the result bar once a run's answer is shown.
     std::vector<std::function<void()>> resultOffers;
     // Buttons a family adds once the trace view is shown.

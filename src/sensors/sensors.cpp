@@ -29,8 +29,7 @@ void wire(app::App& app) {
     app.hooks.shutdown.push_back(tidyUpAfterRun);
     // Offered for the S7 and SNMP tools and the tile editor; until those commands are wired these
     // captions fall to the default bar.
-    for (const char* offered : {caption::View, caption::More, caption::Flags,
-                                caption::LogEntries})
+    for (const char* offered : {caption::View, caption::More, caption::Flags})
         app.commands.declareFallback(0, offered);
     // An edited command row offers "Save", and the dashboard modes offer the chart on 221: both
     // fall to the default bar on purpose.
