@@ -24,8 +24,8 @@ DemoCopy copyDemo(const fs::path& source, const fs::path& target) {
         return {{}, "Cannot copy the demo to " + target.string() + ": " + reason + "."};
     }
     // The copy is the user's own: installed files are read-only, the copy must be writable.
-    std::error_code walk;
-    for (fs::recursive_directory_iterator it(target, walk), end; !walk && it != end; it.increment(walk))
+    std::error_code walkError;
+    for (fs::recursive_directory_iterator it(target, walkError), end; !walkError && it != end; it.increment(walkError))
         fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, ec);
     return {target, {}};
 }

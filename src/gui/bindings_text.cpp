@@ -138,6 +138,11 @@ class MessagePaneBinding : public Binding {
         : Binding(view, window, control), widget_(new QTextEdit) {
         widget_->setReadOnly(true);
         widget_->setLineWrapMode(QTextEdit::NoWrap);
+        // The marked text is what a walk "from the selected OID" starts from.
+        QObject::connect(widget_, &QTextEdit::selectionChanged, [this] {
+            const std::string text = fromQt(widget_->textCursor().selectedText());
+            if (!text.empty()) act([this, text](ui::Window& w) { w.markText(name(), text); });
+        });
     }
     QWidget* widget() const override { return widget_; }
 
@@ -151,12 +156,17 @@ class MessagePaneBinding : public Binding {
             html += QStringLiteral("<div style=\"white-space:pre; color:%1\">%2</div>")
                         .arg(colour.name(), toQt(line).toHtmlEscaped());
         }
-        widget_->setHtml(html);
+        // Setting the same lines again would drop the user's selection.
+        if (html != shownHtml_) {
+            widget_->setHtml(html);
+            shownHtml_ = html;
+        }
         setRoleColour(*widget_, QPalette::Base, control.background);
     }
 
   private:
     QTextEdit* widget_;
+    QString shownHtml_;
 };
 
 }  // namespace

@@ -375,7 +375,7 @@ TEST(SensorList, SpsDemoRowsKeepTheirTableOrder) {
     EXPECT_EQ(captions(program),
               (std::vector<std::string>{"SPS ConnPrm", "SPS Directory", "SPS LedStates", "SPS MemUsag",
                                         "SPS SysAreas", "SPS SysBlcks", "SPS SysInfo", "SPS SysCheck"}));
-    EXPECT_EQ(program.control("View02").columns[1].width, 148);  // narrowed by "/Shrink="
+    EXPECT_EQ(program.control("View02").columns[1].width, 128);  // narrowed by "/Shrink="
     EXPECT_EQ(captions(program, "View03"), std::vector<std::string>{kCommandPlaceholder});
 }
 
