@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "answer_bench.h"
+#include "monitor_tree_bench.h"
 #include "app/app.h"
 #include "app/startup.h"
 #include "core/composition.h"
@@ -112,5 +113,6 @@ int main(int argc, char** argv) {
     runsShown = benchSnmpPrograms(rounds) && runsShown;
 #endif
     const bool answersRead = benchAnswerForms(200);
-    return listed == static_cast<std::size_t>(count) && runsShown && answersRead ? 0 : 1;
+    const bool treeShown = benchMonitorTree(rounds);
+    return listed == static_cast<std::size_t>(count) && runsShown && answersRead && treeShown ? 0 : 1;
 }
