@@ -75,13 +75,20 @@ int freeUdpPort() {
     return ntohs(address.sin_port);
 }
 
-SnmpAgent::SnmpAgent() : community_(randomWord(16)), port_(freeUdpPort()) {
+SnmpAgent::SnmpAgent()
+    : community_(randomWord(16)), user_("u" + randomWord(8)), password_(randomWord(16)), port_(freeUdpPort()) {
     std::string pattern = (fs::path(QUANDREL_SCRATCH_DIR) / "snmpd.XXXXXX").string();
     dir_ = mkdtemp(pattern.data());
     const fs::path conf = dir_ / "snmpd.conf";
     std::ofstream(conf) << "agentAddress udp:127.0.0.1:" << port_ << "\n"
-                        << "rocommunity " << community_ << " 127.0.0.1\n";
-    const std::string persistent = "SNMP_PERSISTENT_DIR=" + dir_.string();
+                        << "rocommunity " << community_ << " 127.0.0.1\n"
+                        << "createUser " << user_ << " SHA \"" << password_ << "\" AES \"" << password_ << "\"\n"
+                        << "rouser " << user_ << " priv\n";
+    // The agent saves its state (engine boots, users) here, apart from the configuration it reads.
+    const fs::path state = dir_ / "state";
+    std::error_code ignored;
+    fs::create_directory(state, ignored);
+    const std::string persistent = "SNMP_PERSISTENT_DIR=" + state.string();
     std::vector<std::string> args = {kSnmpd, "-f", "-Lo", "-C", "-c", conf.string()};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -113,8 +120,18 @@ SnmpAgent::~SnmpAgent() {
 }
 
 std::string SnmpAgent::get(const std::string& oid) const {
-    const auto lines = toolLines("snmpget", {"-v2c", "-c", community_, "-t", "1", "-r", "0", "-Oqv", "-On",
-                                             address(), oid});
+    return valueOf({"-v2c", "-c", community_}, oid);
+}
+
+std::string SnmpAgent::getAsUser(const std::string& oid) const {
+    return valueOf({"-v3", "-u", user_, "-l", "authPriv", "-a", "SHA", "-A", password_, "-x", "AES", "-X", password_},
+                   oid);
+}
+
+std::string SnmpAgent::valueOf(const std::vector<std::string>& access, const std::string& oid) const {
+    std::vector<std::string> args = access;
+    args.insert(args.end(), {"-t", "1", "-r", "0", "-Oqv", "-On", address(), oid});
+    const auto lines = toolLines("snmpget", args);
     if (lines.empty() || platform::startsWith(lines.front(), "No Such")) return "";
     std::string value = platform::trim(lines.front());
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
@@ -132,12 +149,14 @@ std::vector<std::string> SnmpAgent::walkOids(const std::string& oid) const {
 }
 
 void writeRunProfile(const fs::path& dir, const std::string& modeTag, const std::string& hostAndPort,
-                     const std::string& community) {
+                     const std::string& community, const std::string& user, const std::string& password) {
     profiles::ServerProfile profile;
     profile.alias = "Agent";
     profile.host = hostAndPort;
     profile.deviceKind = "Unix";
     profile.community = community;
+    profile.user = user;
+    profile.password = password;
     profiles::WriteContext context;
     context.family = profiles::ProfileFamily::Snmp;
     context.modeTag = modeTag;
