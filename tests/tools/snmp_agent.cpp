@@ -119,28 +119,25 @@ SnmpAgent::~SnmpAgent() {
     fs::remove_all(dir_, ignored);
 }
 
-std::string SnmpAgent::get(const std::string& oid) const {
-    return valueOf({"-v2c", "-c", community_}, oid);
+std::vector<std::string> SnmpAgent::toolArgs(Access access, const std::vector<std::string>& rest) const {
+    std::vector<std::string> args = {"-v2c", "-c", community_};
+    if (access == Access::User)
+        args = {"-v3", "-u", user_, "-l", "authPriv", "-a", "SHA", "-A", password_, "-x", "AES", "-X", password_};
+    args.insert(args.end(), rest.begin(), rest.end());
+    return args;
 }
 
-std::string SnmpAgent::getAsUser(const std::string& oid) const {
-    return valueOf({"-v3", "-u", user_, "-l", "authPriv", "-a", "SHA", "-A", password_, "-x", "AES", "-X", password_},
-                   oid);
-}
-
-std::string SnmpAgent::valueOf(const std::vector<std::string>& access, const std::string& oid) const {
-    std::vector<std::string> args = access;
-    args.insert(args.end(), {"-t", "1", "-r", "0", "-Oqv", "-On", address(), oid});
-    const auto lines = toolLines("snmpget", args);
+std::string SnmpAgent::get(const std::string& oid, Access access) const {
+    const auto lines = toolLines("snmpget", toolArgs(access, {"-t", "1", "-r", "0", "-Oqv", "-On", address(), oid}));
     if (lines.empty() || platform::startsWith(lines.front(), "No Such")) return "";
     std::string value = platform::trim(lines.front());
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     return value;
 }
 
-std::vector<std::string> SnmpAgent::walkOids(const std::string& oid) const {
+std::vector<std::string> SnmpAgent::walkOids(const std::string& oid, Access access) const {
     std::vector<std::string> oids;
-    for (const std::string& line : toolLines("snmpwalk", {"-v2c", "-c", community_, "-On", "-Oq", address(), oid})) {
+    for (const std::string& line : toolLines("snmpwalk", toolArgs(access, {"-On", "-Oq", address(), oid}))) {
         // Continuation lines of a value, and the answer for a missing object, are no OIDs.
         if (!platform::startsWith(line, ".") || platform::contains(line, "No Such")) continue;
         oids.push_back(line.substr(1, line.find(' ') - 1));

@@ -11,6 +11,9 @@ namespace q::test {
 
 class SnmpAgent {
   public:
+    // How net-snmp's tools ask: v2c with the community, or v3 as the user (authPriv, SHA, AES).
+    enum class Access { Community, User };
+
     SnmpAgent();  // waits until the agent answers
     ~SnmpAgent();
     SnmpAgent(const SnmpAgent&) = delete;
@@ -24,14 +27,12 @@ class SnmpAgent {
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
 
     // The value snmpget prints for `oid` (-Oqv), trimmed; empty when it has none.
-    std::string get(const std::string& oid) const;
-    // The same asked as the v3 user (snmpget -v3 -l authPriv -a SHA -x AES).
-    std::string getAsUser(const std::string& oid) const;
+    std::string get(const std::string& oid, Access access = Access::Community) const;
     // The numeric OIDs snmpwalk lists below `oid`.
-    std::vector<std::string> walkOids(const std::string& oid) const;
+    std::vector<std::string> walkOids(const std::string& oid, Access access = Access::Community) const;
 
   private:
-    std::string valueOf(const std::vector<std::string>& access, const std::string& oid) const;
+    std::vector<std::string> toolArgs(Access access, const std::vector<std::string>& rest) const;
     std::filesystem::path dir_;
     std::string community_;
     std::string user_;

@@ -264,7 +264,7 @@ TEST_F(SnmpPrograms, aProfileWithAUserAsksAsThatV3User) {
             expectReadable(answer.lines);
             const std::map<std::string, std::string> channels = prtgChannels(answer.lines);
             ASSERT_TRUE(channels.count(channel)) << "no channel " << channel;
-            EXPECT_EQ(channels.at(channel), v3 ? agent_->getAsUser(oid) : agent_->get(oid));
+            EXPECT_EQ(channels.at(channel), agent_->get(oid, v3 ? SnmpAgent::Access::User : SnmpAgent::Access::Community));
         }
         const std::vector<std::string> trace = platform::readTextLines(dir_.path() / "Quandrel.Trc").value();
         const std::string version = v3 ? "Version 3, User " + agent_->user() : "Version 2c";
@@ -280,7 +280,7 @@ TEST_F(SnmpPrograms, theV3PasswordStaysOutOfAnswersAndTraces) {
         loaded.push_back(" " + line);
     const sensors::InfoReading info = sensors::readInfoAnswer(loaded, {});
     EXPECT_TRUE(info.success);
-    EXPECT_EQ(info.facts.snmpHeader, agent_->getAsUser("1.3.6.1.2.1.1.1.0"));
+    EXPECT_EQ(info.facts.snmpHeader, agent_->get("1.3.6.1.2.1.1.1.0", SnmpAgent::Access::User));
     EXPECT_EQ(loaded.back(), " * Snmp-Access Successfully, Version 3, User " + agent_->user());
     run("Snmp Walking", "Walk=System");
     for (const char* file : {"Quandrel.Trc", "Quandrel.Wxx"}) {
