@@ -83,7 +83,9 @@ SnmpAgent::SnmpAgent()
     std::ofstream(conf) << "agentAddress udp:127.0.0.1:" << port_ << "\n"
                         << "rocommunity " << community_ << " 127.0.0.1\n"
                         << "createUser " << user_ << " SHA \"" << password_ << "\" AES \"" << password_ << "\"\n"
-                        << "rouser " << user_ << " priv\n";
+                        << "rouser " << user_ << " priv\n"
+                        << "createUser " << openUser() << "\n"
+                        << "rouser " << openUser() << " noauth\n";
     // The agent saves its state (engine boots, users) here, apart from the configuration it reads.
     const fs::path state = dir_ / "state";
     std::error_code ignored;

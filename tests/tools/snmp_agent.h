@@ -1,6 +1,6 @@
 #pragma once
 // A real snmpd on 127.0.0.1 and a free UDP port, with a random read-only community and a random
-// read-only SNMPv3 user (authPriv, SHA and AES), for the lifetime of the object; and the helpers that run the SNMP programs and net-snmp's own tools.
+// read-only SNMPv3 user (authPriv, SHA and AES) plus one without a password (noAuthNoPriv), for the lifetime of the object; and the helpers that run the SNMP programs and net-snmp's own tools.
 #include <sys/types.h>
 
 #include <filesystem>
@@ -24,6 +24,7 @@ class SnmpAgent {
     const std::string& community() const { return community_; }
     const std::string& user() const { return user_; }
     const std::string& password() const { return password_; }
+    std::string openUser() const { return user_ + "open"; }  // the v3 user without a password
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
 
     // The value snmpget prints for `oid` (-Oqv), trimmed; empty when it has none.

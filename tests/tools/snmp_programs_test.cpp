@@ -272,6 +272,16 @@ TEST_F(SnmpPrograms, aProfileWithAUserAsksAsThatV3User) {
     }
 }
 
+// A user without a password asks as that v3 user without authentication or privacy.
+TEST_F(SnmpPrograms, aUserWithoutPasswordAsksWithoutAuthentication) {
+    writeRunProfile(dir_.path(), "SnmTarn", agent_->address(), agent_->community(), agent_->openUser(), "");
+    const ProgramRun answer = run("Snmp IpStates", "Slct=All");
+    expectReadable(answer.lines);
+    EXPECT_EQ(prtgChannels(answer.lines)["ipDefaultTTL"], agent_->get("1.3.6.1.2.1.4.2.0"));
+    const std::vector<std::string> trace = platform::readTextLines(dir_.path() / "Quandrel.Trc").value();
+    EXPECT_NE(trace.front().find("Version 3, User " + agent_->openUser()), std::string::npos) << trace.front();
+}
+
 // The info run names the v3 access; neither answer nor trace shows the password.
 TEST_F(SnmpPrograms, theV3PasswordStaysOutOfAnswersAndTraces) {
     writeRunProfile(dir_.path(), "SnmTarn", agent_->address(), agent_->community(), agent_->user(), agent_->password());
