@@ -75,13 +75,22 @@ int freeUdpPort() {
     return ntohs(address.sin_port);
 }
 
-SnmpAgent::SnmpAgent() : community_(randomWord(16)), port_(freeUdpPort()) {
+SnmpAgent::SnmpAgent()
+    : community_(randomWord(16)), user_("u" + randomWord(8)), password_(randomWord(16)), port_(freeUdpPort()) {
     std::string pattern = (fs::path(QUANDREL_SCRATCH_DIR) / "snmpd.XXXXXX").string();
     dir_ = mkdtemp(pattern.data());
     const fs::path conf = dir_ / "snmpd.conf";
     std::ofstream(conf) << "agentAddress udp:127.0.0.1:" << port_ << "\n"
-                        << "rocommunity " << community_ << " 127.0.0.1\n";
-    const std::string persistent = "SNMP_PERSISTENT_DIR=" + dir_.string();
+                        << "rocommunity " << community_ << " 127.0.0.1\n"
+                        << "createUser " << user_ << " SHA \"" << password_ << "\" AES \"" << password_ << "\"\n"
+                        << "rouser " << user_ << " priv\n"
+                        << "createUser " << openUser() << "\n"
+                        << "rouser " << openUser() << " noauth\n";
+    // The agent saves its state (engine boots, users) here, apart from the configuration it reads.
+    const fs::path state = dir_ / "state";
+    std::error_code ignored;
+    fs::create_directory(state, ignored);
+    const std::string persistent = "SNMP_PERSISTENT_DIR=" + state.string();
     std::vector<std::string> args = {kSnmpd, "-f", "-Lo", "-C", "-c", conf.string()};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -112,18 +121,25 @@ SnmpAgent::~SnmpAgent() {
     fs::remove_all(dir_, ignored);
 }
 
-std::string SnmpAgent::get(const std::string& oid) const {
-    const auto lines = toolLines("snmpget", {"-v2c", "-c", community_, "-t", "1", "-r", "0", "-Oqv", "-On",
-                                             address(), oid});
+std::vector<std::string> SnmpAgent::toolArgs(Access access, const std::vector<std::string>& rest) const {
+    std::vector<std::string> args = {"-v2c", "-c", community_};
+    if (access == Access::User)
+        args = {"-v3", "-u", user_, "-l", "authPriv", "-a", "SHA", "-A", password_, "-x", "AES", "-X", password_};
+    args.insert(args.end(), rest.begin(), rest.end());
+    return args;
+}
+
+std::string SnmpAgent::get(const std::string& oid, Access access) const {
+    const auto lines = toolLines("snmpget", toolArgs(access, {"-t", "1", "-r", "0", "-Oqv", "-On", address(), oid}));
     if (lines.empty() || platform::startsWith(lines.front(), "No Such")) return "";
     std::string value = platform::trim(lines.front());
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     return value;
 }
 
-std::vector<std::string> SnmpAgent::walkOids(const std::string& oid) const {
+std::vector<std::string> SnmpAgent::walkOids(const std::string& oid, Access access) const {
     std::vector<std::string> oids;
-    for (const std::string& line : toolLines("snmpwalk", {"-v2c", "-c", community_, "-On", "-Oq", address(), oid})) {
+    for (const std::string& line : toolLines("snmpwalk", toolArgs(access, {"-On", "-Oq", address(), oid}))) {
         // Continuation lines of a value, and the answer for a missing object, are no OIDs.
         if (!platform::startsWith(line, ".") || platform::contains(line, "No Such")) continue;
         oids.push_back(line.substr(1, line.find(' ') - 1));
@@ -132,12 +148,14 @@ std::vector<std::string> SnmpAgent::walkOids(const std::string& oid) const {
 }
 
 void writeRunProfile(const fs::path& dir, const std::string& modeTag, const std::string& hostAndPort,
-                     const std::string& community) {
+                     const std::string& community, const std::string& user, const std::string& password) {
     profiles::ServerProfile profile;
     profile.alias = "Agent";
     profile.host = hostAndPort;
     profile.deviceKind = "Unix";
     profile.community = community;
+    profile.user = user;
+    profile.password = password;
     profiles::WriteContext context;
     context.family = profiles::ProfileFamily::Snmp;
     context.modeTag = modeTag;

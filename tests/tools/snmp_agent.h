@@ -1,6 +1,6 @@
 #pragma once
-// A real snmpd on 127.0.0.1 and a free UDP port, with a random read-only community, for the
-// lifetime of the object; and the helpers that run the SNMP programs and net-snmp's own tools.
+// A real snmpd on 127.0.0.1 and a free UDP port, with a random read-only community and a random
+// read-only SNMPv3 user (authPriv, SHA and AES) plus one without a password (noAuthNoPriv), for the lifetime of the object; and the helpers that run the SNMP programs and net-snmp's own tools.
 #include <sys/types.h>
 
 #include <filesystem>
@@ -11,6 +11,9 @@ namespace q::test {
 
 class SnmpAgent {
   public:
+    // How net-snmp's tools ask: v2c with the community, or v3 as the user (authPriv, SHA, AES).
+    enum class Access { Community, User };
+
     SnmpAgent();  // waits until the agent answers
     ~SnmpAgent();
     SnmpAgent(const SnmpAgent&) = delete;
@@ -19,16 +22,22 @@ class SnmpAgent {
     bool running() const { return ready_; }
     int port() const { return port_; }
     const std::string& community() const { return community_; }
+    const std::string& user() const { return user_; }
+    const std::string& password() const { return password_; }
+    std::string openUser() const { return user_ + "open"; }  // the v3 user without a password
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
 
     // The value snmpget prints for `oid` (-Oqv), trimmed; empty when it has none.
-    std::string get(const std::string& oid) const;
+    std::string get(const std::string& oid, Access access = Access::Community) const;
     // The numeric OIDs snmpwalk lists below `oid`.
-    std::vector<std::string> walkOids(const std::string& oid) const;
+    std::vector<std::string> walkOids(const std::string& oid, Access access = Access::Community) const;
 
   private:
+    std::vector<std::string> toolArgs(Access access, const std::vector<std::string>& rest) const;
     std::filesystem::path dir_;
     std::string community_;
+    std::string user_;
+    std::string password_;
     int port_ = 0;
     pid_t pid_ = -1;
     bool ready_ = false;
@@ -48,9 +57,10 @@ class ScratchDir {
 // A free UDP port on 127.0.0.1 (nothing listens there once this returns).
 int freeUdpPort();
 
-// Writes the run profile "Quandrel.Prf" for `hostAndPort` and `community` in `dir`, as Exec does.
+// Writes the run profile "Quandrel.Prf" for `hostAndPort` and `community` (and, when given, the
+// user and the password, scrambled) in `dir`, as Exec does.
 void writeRunProfile(const std::filesystem::path& dir, const std::string& modeTag, const std::string& hostAndPort,
-                     const std::string& community);
+                     const std::string& community, const std::string& user = "", const std::string& password = "");
 
 struct ProgramRun {
     std::vector<std::string> lines;  // the answer as Quandrel loads it: trimmed, empty lines dropped

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/files.h"
 #include "platform/text.h"
 #include "sensors/result_answers.h"
 #include "sensors/system_info.h"
@@ -240,5 +241,104 @@ TEST_F(SnmpPrograms, aWrongCommunityIsNoAccess) {
     expectErrorAnswer(run("Snmp SysCheck", "").lines);
 }
 
+
+// A profile with a user asks as that SNMPv3 user (authPriv, SHA and AES from the password); one
+// without keeps v2c with the community. Both answer what net-snmp's snmpget answers.
+TEST_F(SnmpPrograms, aProfileWithAUserAsksAsThatV3User) {
+    const std::string ifIndex = first("1.3.6.1.2.1.2.2.1.2");
+    // clang-format off
+    const std::vector<std::tuple<std::string, std::string, std::string, std::string>> cases = {
+        {"Snmp IpStates",   "Slct=All",                     "ipDefaultTTL",  "1.3.6.1.2.1.4.2.0"},
+        {"Snmp TcpStates",  "Slct=All",                     "tcpRtoAlgorithm", "1.3.6.1.2.1.6.1.0"},
+        {"Snmp WrkStatn",   "Slct=All",                     "hrMemorySize",  "1.3.6.1.2.1.25.2.2.0"},
+        {"Snmp Interface",  "Idx=" + ifIndex + ",Slct=All", "ifMtu",         "1.3.6.1.2.1.2.2.1.4." + ifIndex},
+        {"Snmp SysEntries", "Mib=.",                        "ifNumber.0",    "1.3.6.1.2.1.2.1.0"},
+    };
+    // clang-format on
+    for (const bool v3 : {true, false}) {
+        writeRunProfile(dir_.path(), "SnmTarn", agent_->address(), agent_->community(), v3 ? agent_->user() : "",
+                        v3 ? agent_->password() : "");
+        for (const auto& [program, parameter, channel, oid] : cases) {
+            SCOPED_TRACE(program + " " + parameter + (v3 ? " v3" : " v2c"));
+            const ProgramRun answer = run(program, parameter);
+            expectReadable(answer.lines);
+            const std::map<std::string, std::string> channels = prtgChannels(answer.lines);
+            ASSERT_TRUE(channels.count(channel)) << "no channel " << channel;
+            EXPECT_EQ(channels.at(channel), agent_->get(oid, v3 ? SnmpAgent::Access::User : SnmpAgent::Access::Community));
+        }
+        const std::vector<std::string> trace = platform::readTextLines(dir_.path() / "Quandrel.Trc").value();
+        const std::string version = v3 ? "Version 3, User " + agent_->user() : "Version 2c";
+        EXPECT_NE(trace.front().find(version), std::string::npos) << trace.front();
+    }
+}
+
+// A user without a password asks as that v3 user without authentication or privacy.
+TEST_F(SnmpPrograms, aUserWithoutPasswordAsksWithoutAuthentication) {
+    writeRunProfile(dir_.path(), "SnmTarn", agent_->address(), agent_->community(), agent_->openUser(), "");
+    const ProgramRun answer = run("Snmp IpStates", "Slct=All");
+    expectReadable(answer.lines);
+    EXPECT_EQ(prtgChannels(answer.lines)["ipDefaultTTL"], agent_->get("1.3.6.1.2.1.4.2.0"));
+    const std::vector<std::string> trace = platform::readTextLines(dir_.path() / "Quandrel.Trc").value();
+    EXPECT_NE(trace.front().find("Version 3, User " + agent_->openUser()), std::string::npos) << trace.front();
+}
+
+// The info run names the v3 access; neither answer nor trace shows the password.
+TEST_F(SnmpPrograms, theV3PasswordStaysOutOfAnswersAndTraces) {
+    writeRunProfile(dir_.path(), "SnmTarn", agent_->address(), agent_->community(), agent_->user(), agent_->password());
+    std::vector<std::string> loaded;
+    for (const std::string& line : runSnmpProgramWith("Snmp SysInfo", dir_.path(), {"Quandrel.Prf", "/Info"}).lines)
+        loaded.push_back(" " + line);
+    const sensors::InfoReading info = sensors::readInfoAnswer(loaded, {});
+    EXPECT_TRUE(info.success);
+    EXPECT_EQ(info.facts.snmpHeader, agent_->get("1.3.6.1.2.1.1.1.0", SnmpAgent::Access::User));
+    EXPECT_EQ(loaded.back(), " * Snmp-Access Successfully, Version 3, User " + agent_->user());
+    run("Snmp Walking", "Walk=System");
+    for (const char* file : {"Quandrel.Trc", "Quandrel.Wxx"}) {
+        const std::vector<std::string> lines = platform::readTextLines(dir_.path() / file).value();
+        ASSERT_FALSE(lines.empty()) << file;
+        for (const std::string& line : lines) EXPECT_EQ(line.find(agent_->password()), std::string::npos) << line;
+    }
+}
+
+// Credentials the agent refuses, a password net-snmp cannot key and an agent that is not there
+// give the error answer, within the timeout, naming the reason.
+TEST_F(SnmpPrograms, v3AccessThatFailsGivesAnErrorAnswer) {
+    const std::string unreachable = "127.0.0.1:" + std::to_string(freeUdpPort());
+    // clang-format off
+    const std::vector<std::tuple<std::string, std::string, std::string, std::string>> cases = {
+        {agent_->address(), agent_->user(),        agent_->password() + "x", "Authentication failure"},
+        {agent_->address(), agent_->user() + "x",  agent_->password(),       "Unknown user name"},
+        {agent_->address(), agent_->user(),        "1234567",                "shorter than 8 Characters"},
+        {unreachable,       agent_->user(),        agent_->password(),       "Timeout, no Response of the Snmp-Agent"},
+    };
+    // clang-format on
+    for (const auto& [address, user, password, reason] : cases) {
+        SCOPED_TRACE(address + " " + user + " " + reason);
+        writeRunProfile(dir_.path(), "SnmTarn", address, agent_->community(), user, password);
+        for (const char* program : {"Snmp SysCheck", "Snmp Walking"}) {
+            const ProgramRun answer = run(program, std::string(program) == "Snmp Walking" ? "Walk=System" : "");
+            expectErrorAnswer(answer.lines);
+            EXPECT_NE(answer.lines[2].find(reason), std::string::npos) << answer.lines[2];
+            EXPECT_LT(answer.seconds, 10.0);
+        }
+    }
+}
+
+// A scrambled password that fails its check is no v3 access without a password.
+TEST_F(SnmpPrograms, aDamagedV3PasswordIsRefused) {
+    writeRunProfile(dir_.path(), "SnmTarn", agent_->address(), agent_->community(), agent_->user(), agent_->password());
+    const std::filesystem::path profile = dir_.path() / "Quandrel.Prf";
+    std::vector<std::string> lines = platform::readTextLines(profile).value();
+    const auto password = std::find_if(lines.begin(), lines.end(),
+                                       [](const std::string& line) { return startsWith(line, "Password...: "); });
+    ASSERT_NE(password, lines.end());
+    *password = "Password...: " + std::string(24, 'Q');
+    ASSERT_TRUE(platform::writeTextLines(profile, lines));
+    const ProgramRun answer = run("Snmp SysCheck", "");
+    expectErrorAnswer(answer.lines);
+    EXPECT_NE(answer.lines[2].find("Password of Snmp-User " + agent_->user() + " in Profile Quandrel.Prf is invalid"),
+              std::string::npos)
+        << answer.lines[2];
+}
 }  // namespace
 }  // namespace q::test

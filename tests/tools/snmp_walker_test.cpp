@@ -56,6 +56,16 @@ TEST_F(SnmpWalker, aWalkOfTheSystemGroupListsWhatSnmpwalkLists) {
     EXPECT_EQ(walk("Walk=1.3.6.1.2.1.1"), expected);
 }
 
+TEST_F(SnmpWalker, aV3ProfileWalksWhatSnmpwalkListsAsThatUser) {
+    writeRunProfile(dir_.path(), "SnmTarn", agent_.address(), agent_.community(), agent_.user(), agent_.password());
+    for (const char* root : {"1.3.6.1.2.1.1", "1.3.6.1.2.1.2"}) {
+        SCOPED_TRACE(root);
+        const std::vector<std::string> expected = agent_.walkOids(root, SnmpAgent::Access::User);
+        ASSERT_GT(expected.size(), 7u);
+        EXPECT_EQ(walk("Walk=" + std::string(root)), expected);
+    }
+}
+
 TEST_F(SnmpWalker, aPageHoldsTwelveOidsFromTheRequestedOne) {
     std::vector<std::string> sequence = agent_.walkOids("1.3.6.1.2.1.1");
     const std::vector<std::string> interfaces = agent_.walkOids("1.3.6.1.2.1.2");

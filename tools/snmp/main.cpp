@@ -33,7 +33,8 @@ std::vector<std::string> answerOf(const Call& call, const Outcome& outcome) {
 
 int runCall(const Call& call, const std::filesystem::path& dir) {
     Trace trace;
-    trace.add("TRC", "Snmp-Open " + call.target.host + ":" + std::to_string(call.target.port) + ", Version 2c");
+    trace.add("TRC", "Snmp-Open " + call.target.host + ":" + std::to_string(call.target.port) +
+                         ", Version " + versionText(call.target));
     trace.add("CAP", "get " + (call.parameter.text().empty() ? call.program : call.parameter.text()));
     std::string error;
     Outcome outcome;

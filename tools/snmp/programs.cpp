@@ -450,7 +450,7 @@ Outcome sysInfo(Run& run) {
         "* SysUpTime.........: " + (v[2].number ? upTimeText(*v[2].number / 100.0) : std::string("-")),
         "* SysContact........: " + safeText(v[3].text),
         "* SysName...........: " + safeText(v[4].text),
-        "* Snmp-Access Successfully, Version 2c"};
+        "* Snmp-Access Successfully, Version " + versionText(run.call.target)};
     std::vector<Channel>& channels = outcome.answer.channels;
     if (v[2].number) channels.push_back({"Uptime", numberText(std::floor(*v[2].number / 360000.0)), "Hours", {}});
     const char* counted[] = {"", "", "", "", "", "Interfaces", "Processes", "Users"};
@@ -465,7 +465,10 @@ Outcome sysCheck(Run& run) {
     const auto started = std::chrono::steady_clock::now();
     const std::vector<Value> v = run.session.get({kSysName});
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    if (v.empty()) return failure("Error - " + run.session.error() + ", Agent down or Community wrong");
+    if (v.empty()) {
+        const char* access = run.call.target.user.empty() ? "Community" : "User or Password";
+        return failure("Error - " + run.session.error() + ", Agent down or " + access + " wrong");
+    }
     Outcome outcome;
     outcome.answer.infoLines = {"* Snmp SysCheck for " + run.call.target.host,
                                 "* --------------------------------------------",

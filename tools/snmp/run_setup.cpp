@@ -125,6 +125,12 @@ std::optional<Call> readCall(const std::vector<std::string>& args, const std::st
     profiles::ServerProfile profile;
     profiles::readProfileLines(*lines, scrambler, profile);
     call.target = parseTarget(platform::trim(profile.host), platform::trim(profile.community));
+    call.target.user = platform::trim(profile.user);
+    call.target.password = profile.password;
+    if (!call.target.user.empty() && profile.passwordInvalid) {
+        error = "Error - Password of Snmp-User " + call.target.user + " in Profile " + args.front() + " is invalid";
+        return std::nullopt;
+    }
     if (call.target.host.empty()) {
         error = "Error - No Hostname in Profile " + args.front();
         return std::nullopt;

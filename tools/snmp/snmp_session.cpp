@@ -7,6 +7,7 @@
 // clang-format on
 
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace q::snmp {
@@ -140,6 +141,65 @@ bool inSubtree(const std::string& oid, const std::string& root) {
     return oid == root || (oid.size() > root.size() && oid.starts_with(root) && oid[root.size()] == '.');
 }
 
+std::string versionText(const Target& target) {
+    return target.user.empty() ? "2c" : "3, User " + target.user;
+}
+
+namespace {
+
+// net-snmp turns no passphrase shorter than this into keys.
+constexpr std::size_t kMinV3Password = 8;
+
+// The library's reason for the last failure of `settings` or of the session `handle`.
+std::string libraryReason(netsnmp_session* settings, void* handle) {
+    int libraryError = 0;
+    int systemError = 0;
+    char* text = nullptr;
+    if (handle)
+        snmp_sess_error(handle, &libraryError, &systemError, &text);
+    else
+        snmp_error(settings, &libraryError, &systemError, &text);
+    std::string reason = text ? text : "";
+    std::free(text);
+    return reason;
+}
+
+// SNMPv3 with the target's user as security name: with a password authPriv (SHA authentication,
+// AES privacy, both keys made from the password), without one noAuthNoPriv.
+bool useUser(netsnmp_session& settings, const Target& target, std::string& error) {
+    settings.version = SNMP_VERSION_3;
+    settings.securityName = const_cast<char*>(target.user.c_str());
+    settings.securityNameLen = target.user.size();
+    if (target.password.empty()) {
+        settings.securityLevel = SNMP_SEC_LEVEL_NOAUTH;
+        return true;
+    }
+    if (target.password.size() < kMinV3Password) {
+        error = "Password of Snmp-User " + target.user + " is shorter than " + std::to_string(kMinV3Password) +
+                " Characters, SNMPv3 needs at least " + std::to_string(kMinV3Password);
+        return false;
+    }
+    settings.securityLevel = SNMP_SEC_LEVEL_AUTHPRIV;
+    settings.securityAuthProto = usmHMACSHA1AuthProtocol;
+    settings.securityAuthProtoLen = USM_AUTH_PROTO_SHA_LEN;
+    settings.securityPrivProto = usmAESPrivProtocol;
+    settings.securityPrivProtoLen = USM_PRIV_PROTO_AES_LEN;
+    settings.securityAuthKeyLen = USM_AUTH_KU_LEN;
+    settings.securityPrivKeyLen = USM_PRIV_KU_LEN;
+    const auto* password = reinterpret_cast<const u_char*>(target.password.data());
+    // The privacy key comes from the password through the authentication hash, as net-snmp's tools make it.
+    if (generate_Ku(usmHMACSHA1AuthProtocol, USM_AUTH_PROTO_SHA_LEN, password, target.password.size(),
+                    settings.securityAuthKey, &settings.securityAuthKeyLen) != SNMPERR_SUCCESS ||
+        generate_Ku(usmHMACSHA1AuthProtocol, USM_AUTH_PROTO_SHA_LEN, password, target.password.size(),
+                    settings.securityPrivKey, &settings.securityPrivKeyLen) != SNMPERR_SUCCESS) {
+        error = "Snmp-Keys for User " + target.user + " could not be made";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::unique_ptr<Session> Session::open(const Target& target, std::string& error) {
     initialiseLibrary();
     if (target.host.empty()) {
@@ -150,14 +210,23 @@ std::unique_ptr<Session> Session::open(const Target& target, std::string& error)
     snmp_sess_init(&settings);
     std::string peer = "udp:" + target.host + ":" + std::to_string(target.port);
     settings.peername = peer.data();
-    settings.version = SNMP_VERSION_2c;
-    settings.community = reinterpret_cast<u_char*>(const_cast<char*>(target.community.c_str()));
-    settings.community_len = target.community.size();
     settings.timeout = target.timeoutMs * 1000;
     settings.retries = target.retries;
+    if (target.user.empty()) {
+        settings.version = SNMP_VERSION_2c;
+        settings.community = reinterpret_cast<u_char*>(const_cast<char*>(target.community.c_str()));
+        settings.community_len = target.community.size();
+    } else if (!useUser(settings, target, error)) {
+        return nullptr;
+    }
+    // A v3 open already asks the agent for its engine; the session keeps its own copy of the keys.
     void* handle = snmp_sess_open(&settings);
+    explicit_bzero(settings.securityAuthKey, sizeof settings.securityAuthKey);
+    explicit_bzero(settings.securityPrivKey, sizeof settings.securityPrivKey);
     if (!handle) {
-        error = "Snmp-Open failed for " + target.host + ":" + std::to_string(target.port);
+        const std::string reason = libraryReason(&settings, nullptr);
+        error = "Snmp-Open failed for " + target.host + ":" + std::to_string(target.port) +
+                (reason.empty() ? "" : ", " + reason);
         return nullptr;
     }
     return std::unique_ptr<Session>(new Session(handle));
@@ -173,12 +242,16 @@ namespace {
 netsnmp_pdu* exchange(void* handle, netsnmp_pdu* pdu, std::string& error) {
     netsnmp_pdu* response = nullptr;
     const int status = snmp_sess_synch_response(handle, pdu, &response);
-    if (status == STAT_TIMEOUT) {
+    // A v3 session finds the agent's engine on its first request; no answer there is a timeout too.
+    const bool timeout = status == STAT_TIMEOUT ||
+                         (status != STAT_SUCCESS && snmp_sess_session(handle)->s_snmp_errno == SNMPERR_TIMEOUT);
+    if (timeout) {
         error = "Timeout, no Response of the Snmp-Agent";
         return nullptr;
     }
     if (status != STAT_SUCCESS || !response) {
-        error = "Snmp-Request failed";
+        const std::string reason = libraryReason(nullptr, handle);
+        error = "Snmp-Request failed" + (reason.empty() ? "" : ", " + reason);
         if (response) snmp_free_pdu(response);
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The SNMP access shared by the SNMP sensor programs (libSnmpSnsr): one session to one agent,
-// v2c, with bounded timeouts so an agent that does not answer ends a call instead of hanging it.
+// v2c with the community, or v3 when a user is given, with bounded timeouts so an agent that does
+// not answer ends a call instead of hanging it.
 // Values come back as text and, where the type is a number, as a number; no MIB file is read.
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,8 @@ struct Target {
     std::string host;  // name or address; "host:port" is split by parseTarget
     int port = 161;
     std::string community;
+    std::string user;      // not empty: SNMPv3 with this security name instead of the community
+    std::string password;  // with a user: authPriv, SHA and AES keyed from it; never traced
     long timeoutMs = 1000;
     int retries = 1;
 };
@@ -59,6 +62,9 @@ class Session {
     void* handle_;
     std::string error_;
 };
+
+// "2c", or "3, User <name>" when the target names a user: how traces and answers name the access.
+std::string versionText(const Target& target);
 
 // Whether `oid` lies in the subtree of `root` (or is `root`).
 bool inSubtree(const std::string& oid, const std::string& root);

@@ -76,7 +76,7 @@ Outcome walking(Run& run) {
     if (root.empty()) return {{}, "Error - No Object found for " + parameter.text() + ", please check the Mib"};
     const std::optional<std::string> select = parameter.option("Slct");
 
-    run.trace.add("Walking", "Version 2c, " + parameter.text() + " from " + root);
+    run.trace.add("Walking", "Version " + versionText(run.call.target) + ", " + parameter.text() + " from " + root);
     run.trace.walkingSeparator();
     WalkCount count;
     const auto started = std::chrono::steady_clock::now();
