@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "sensors/answer_lint.h"
 #include "sensors/result_answers.h"
 #include "sensors/system_info.h"
 #include "snmp_agent.h"
@@ -33,8 +34,11 @@ bool isNumber(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789.-") == std::string::npos;
 }
 
-// The reader must take the answer without a format message, a value error or an empty list.
+// The reader must take the answer without a format message, a value error or an empty list, and
+// PRTG itself would take it as it stands (nothing before the XML, no channel beyond its limit).
 void expectReadable(const std::vector<std::string>& lines) {
+    const sensors::ParsedAnswer parsed = sensors::parseAnswer(platform::joinCrLf(lines), sensors::AnswerFormat::Prtg);
+    EXPECT_EQ(sensors::lintAnswer(parsed, sensors::AnswerFormat::Prtg, {}), std::vector<std::string>{});
     sensors::AnswerSetting setting;
     setting.snmp = true;
     const sensors::Answer answer = sensors::readPrtgAnswer(lines, setting);
@@ -121,9 +125,9 @@ TEST_F(SnmpPrograms, answersCarryTheAgentsValues) {
         {"Snmp Storages",   "Slct=All,Used",            storageName,                ""},
         {"Snmp Storage",    "Idx=" + storage + ",Slct=All", "Allocation Units",     "1.3.6.1.2.1.25.2.3.1.4." + storage},
         {"Snmp StorFlds",   "Fld=StorageSize,Slct=All", storageName + " StorageSize", "1.3.6.1.2.1.25.2.3.1.5." + storage},
-        {"Snmp Processes",  "Slct=All",                 "snmpd",                    ""},
-        {"Snmp Processes",  "Slct=All,Mem",             "snmpd",                    ""},
-        {"Snmp Processes",  "Slct=All,Cpu",             "snmpd",                    ""},
+        {"Snmp Processes",  "Slct=snmp",                "snmpd",                    ""},
+        {"Snmp Processes",  "Slct=snmp,Mem",            "snmpd",                    ""},
+        {"Snmp Processes",  "Slct=snmp,Cpu",            "snmpd",                    ""},
         {"Snmp Processes",  "Slct=Snmp,Cpu,State",      "snmpd",                    ""},
         {"Snmp WrkStatn",   "Slct=All",                 "hrMemorySize",             "1.3.6.1.2.1.25.2.2.0"},
         {"Snmp MibGrps",    "Mib=Storage,Idx=" + storage, "hrStorageAllocationUnits", "1.3.6.1.2.1.25.2.3.1.4." + storage},
@@ -170,17 +174,34 @@ TEST_F(SnmpPrograms, selectionsThatMatchNothingAreErrors) {
     expectErrorAnswer(run("Snmp SysEntries", "Mib=1.3.6.1.4.1.99999.1.1.0,Cnt=1000").lines);
 }
 
+// The sensor run answers what the monitor reads, no more; the editor's info run carries the
+// system description.
 TEST_F(SnmpPrograms, theSysInfoAnswerCarriesTheSystemDescription) {
     const ProgramRun answer = run("Snmp SysInfo", "");
-    const std::string descr = agent_->get("1.3.6.1.2.1.1.1.0");
-    bool found = false;
-    for (const std::string& line : answer.lines)
-        if (startsWith(line, "* SysDescr")) found = line.substr(line.find(": ") + 2) == descr;
-    EXPECT_TRUE(found) << descr;
+    EXPECT_EQ(answer.lines.front(), "<Prtg>");
     const std::string title = "<Text>Snmp SysInfo: 127.0.0.1, " + agent_->get("1.3.6.1.2.1.1.5.0") + " (";
     EXPECT_NE(std::find_if(answer.lines.begin(), answer.lines.end(),
                            [&](const std::string& line) { return startsWith(line, title); }),
               answer.lines.end());
+    const std::string descr = agent_->get("1.3.6.1.2.1.1.1.0");
+    bool found = false;
+    for (const std::string& line : runSnmpProgramWith("Snmp SysInfo", dir_.path(), {"Quandrel.Prf", "/Info"}).lines)
+        if (startsWith(line, "* SysDescr")) found = line.substr(line.find(": ") + 2) == descr;
+    EXPECT_TRUE(found) << descr;
+}
+
+// A PRTG answer stays within what PRTG takes: at most 50 channels (the text says how many there
+// were), names made unique, decimals marked as floats.
+TEST_F(SnmpPrograms, prtgAnswersStayWithinWhatPrtgTakes) {
+    const ProgramRun many = run("Snmp SysEntries", "Mib=IpStates,Cnt=100");
+    expectReadable(many.lines);
+    EXPECT_EQ(prtgChannels(many.lines).size(), 50u);
+    EXPECT_TRUE(std::any_of(many.lines.begin(), many.lines.end(),
+                            [](const std::string& line) { return line.find(", first 50 of ") != std::string::npos; }));
+    const ProgramRun storages = run("Snmp Storages", "Slct=All,Size");
+    expectReadable(storages.lines);
+    EXPECT_TRUE(std::any_of(storages.lines.begin(), storages.lines.end(),
+                            [](const std::string& line) { return line.find("<Float>1</Float>") != std::string::npos; }));
 }
 
 // The info and check runs of the profile editor, read by its own readers.

@@ -1,5 +1,6 @@
 #include "answer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -7,8 +8,10 @@ namespace q::snmp {
 
 namespace {
 
-// Orion's script monitors take at most ten statistics.
+// Orion's script monitors take at most ten statistics; PRTG refuses an answer of more than 50
+// channels.
 constexpr std::size_t kOrionChannels = 10;
+constexpr std::size_t kPrtgChannels = 50;
 
 std::string statePrefix(const Channel& channel) {
     return channel.state ? std::to_string(*channel.state) + ": " : "";
@@ -30,20 +33,44 @@ std::string key(std::size_t index) {
     return "Chn" + std::string(number.size() < 2 ? 1 : 0, '0') + number;
 }
 
+// PRTG reads a value with a decimal point only when the channel says it is a float.
+std::string floatTag(const std::string& value) {
+    return value.find('.') == std::string::npos ? "" : "<Float>1</Float>";
+}
+
+// PRTG keys channels by name: a name seen before (several CPUs of one type) gets " #2", " #3", ...
+std::vector<std::string> uniqueNames(const std::vector<Channel>& channels) {
+    std::vector<std::string> names;
+    for (const Channel& channel : channels) {
+        std::string name = safeText(channel.name);
+        for (int n = 2; std::find(names.begin(), names.end(), name) != names.end(); ++n)
+            name = safeText(channel.name) + " #" + std::to_string(n);
+        names.push_back(name);
+    }
+    return names;
+}
+
+// The monitor reads the whole output: the information lines belong to the /Info and /Check calls
+// only (a line before the XML makes PRTG refuse the answer).
 std::vector<std::string> prtgLines(const Answer& answer) {
-    std::vector<std::string> lines = answer.infoLines;
-    lines.push_back("<Prtg>");
-    for (const Channel& c : answer.channels)
-        lines.push_back("<Result><Channel>" + statePrefix(c) + safeText(c.name) + "</Channel><Value>" + c.value +
-                        "</Value>" + prtgUnit(c.unit) + "</Result>");
-    lines.push_back("<Text>" + safeText(answer.title) + " (" + answer.description + ")</Text>");
+    std::vector<std::string> lines = {"<Prtg>"};
+    const std::vector<std::string> names = uniqueNames(answer.channels);
+    const std::size_t shown = std::min(answer.channels.size(), kPrtgChannels);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Channel& c = answer.channels[i];
+        lines.push_back("<Result><Channel>" + statePrefix(c) + names[i] + "</Channel><Value>" + c.value + "</Value>" +
+                        floatTag(c.value) + prtgUnit(c.unit) + "</Result>");
+    }
+    const std::string cut = shown < answer.channels.size()
+                                ? ", first " + std::to_string(shown) + " of " + std::to_string(answer.channels.size())
+                                : "";
+    lines.push_back("<Text>" + safeText(answer.title) + " (" + answer.description + cut + ")</Text>");
     lines.push_back("</Prtg>");
     return lines;
 }
 
 std::vector<std::string> orionLines(const Answer& answer) {
-    std::vector<std::string> lines = answer.infoLines;
-    lines.push_back("# Title: " + safeText(answer.title) + " (" + answer.description + ")");
+    std::vector<std::string> lines = {"# Title: " + safeText(answer.title) + " (" + answer.description + ")"};
     for (std::size_t i = 0; i < answer.channels.size() && i < kOrionChannels; ++i) {
         const Channel& c = answer.channels[i];
         const std::string unit = c.unit.empty() || c.unit == "Count" ? "" : " (" + c.unit + ")";
@@ -54,8 +81,7 @@ std::vector<std::string> orionLines(const Answer& answer) {
 }
 
 std::vector<std::string> whatsUpLines(const Answer& answer) {
-    std::vector<std::string> lines = answer.infoLines;
-    lines.push_back("# Title: " + safeText(answer.title) + " (" + answer.description + ")");
+    std::vector<std::string> lines = {"# Title: " + safeText(answer.title) + " (" + answer.description + ")"};
     for (std::size_t i = 0; i < answer.channels.size(); ++i) {
         const Channel& c = answer.channels[i];
         lines.push_back("ConText." + key(i) + " " + c.value + ",<" + statePrefix(c) + safeText(c.name) + " (" +

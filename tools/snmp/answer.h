@@ -23,7 +23,7 @@ struct Channel {
 struct Answer {
     std::string title;        // "Snmp SysInfo: host, name"
     std::string description;  // the sensor's description, shown in brackets
-    std::vector<std::string> infoLines;  // "* " lines before the channels
+    std::vector<std::string> infoLines;  // "* " lines: the whole answer of an /Info or /Check call
     std::vector<Channel> channels;
 };
 
