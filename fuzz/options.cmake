@@ -7,3 +7,5 @@ target_compile_options(quandrel_options INTERFACE -fsanitize=fuzzer-no-link,addr
                        -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 target_compile_definitions(quandrel_options INTERFACE _GLIBCXX_ASSERTIONS)
 target_link_options(quandrel_options INTERFACE -fsanitize=address,undefined)
+# The saved crash inputs are replayed by ctest in this build.
+enable_testing()
