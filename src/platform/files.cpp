@@ -102,8 +102,11 @@ std::optional<FileHead> readHead(const fs::path& path, std::size_t limit) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     FileHead head;
-    head.bytes.resize(limit);
-    in.read(head.bytes.data(), static_cast<std::streamsize>(limit));
+    // Sized to the file, not to the limit: a short answer does not pay for a large buffer.
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    head.bytes.resize(ec ? limit : static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit)));
+    in.read(head.bytes.data(), static_cast<std::streamsize>(head.bytes.size()));
     if (in.bad()) return std::nullopt;
     head.bytes.resize(static_cast<std::size_t>(in.gcount()));
     head.more = in.peek() != std::ifstream::traits_type::eof();
