@@ -18,5 +18,10 @@ inline constexpr char Copy[] = "Copy";
 inline constexpr char Rmove[] = "Rmove";
 inline constexpr char SMail[] = "SMail";
 inline constexpr char SExec[] = "SExec";
+inline constexpr char StrTgs[] = "StrTgs";
+inline constexpr char StpTgs[] = "StpTgs";
+inline constexpr char CreSwx[] = "CreSwx";
+inline constexpr char StrSwx[] = "StrSwx";
+inline constexpr char StpSwx[] = "StpSwx";
 
 }  // namespace q::dashboards::caption

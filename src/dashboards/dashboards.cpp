@@ -1,6 +1,7 @@
 #include "dashboards/dashboards.h"
 
 #include "app/app.h"
+#include "dashboards/auxiliary_programs.h"
 #include "dashboards/notification_trials.h"
 #include "dashboards/result_monitoring.h"
 #include "dashboards/settings_panel.h"
@@ -26,6 +27,7 @@ void wire(app::App& app) {
     wireTileEditor(app);
     wireNotificationTrials(app);
     wireTraceStatistics(app);
+    wireAuxiliaryPrograms(app);
 }
 
 }  // namespace
