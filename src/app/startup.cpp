@@ -115,23 +115,25 @@ void readDashboardPath(RunContext& ctx) {
     ctx.dashboardDir = dir;
 }
 
-void createIfMissing(App& app, const std::string& name, const std::vector<std::string>& lines,
+void createIfMissing(App& app, const fs::path& dir, const std::string& name, const std::vector<std::string>& lines,
                      const std::string& failure) {
-    if (platform::fileExistsIgnoringCase(app.ctx.currentDir, name)) return;
-    if (!platform::writeTextLines(app.ctx.currentDir / name, lines)) app.message(failure);
+    if (platform::fileExistsIgnoringCase(dir, name)) return;
+    if (!platform::writeTextLines(dir / name, lines)) app.message(failure);
 }
 
+// The dashboard file goes where the dashboards read it: the dashboard directory.
 void createDefaultFiles(App& app) {
     const std::string& mode = app.ctx.modeTag;
+    const fs::path& dashboards = app.ctx.dashboardDir;
     if (mode == "SapOrvs") {
-        createIfMissing(app, "SAP Quandrel.Gbl", {}, "Creating of Sap Quandrel.Gbl failed!");
-        createIfMissing(app, "SapOrvs.Prf", {initialDashboardHeader(mode)}, "Creating of SapOrvs.Prf failed!");
+        createIfMissing(app, app.ctx.currentDir, "SAP Quandrel.Gbl", {}, "Creating of Sap Quandrel.Gbl failed!");
+        createIfMissing(app, dashboards, "SapOrvs.Prf", {initialDashboardHeader(mode)}, "Creating of SapOrvs.Prf failed!");
     } else if (mode == "SpsOrvs") {
-        createIfMissing(app, "SpsOrvs.Prf", {initialDashboardHeader(mode)}, "Creating of SpsOrvs.Prf failed!");
+        createIfMissing(app, dashboards, "SpsOrvs.Prf", {initialDashboardHeader(mode)}, "Creating of SpsOrvs.Prf failed!");
     } else if (mode == "SnmOrvs") {
-        createIfMissing(app, "SnmpOrvs.Prf", {initialDashboardHeader(mode)}, "Creating of SnmpOrvs.Prf failed!");
+        createIfMissing(app, dashboards, "SnmpOrvs.Prf", {initialDashboardHeader(mode)}, "Creating of SnmpOrvs.Prf failed!");
     } else if (mode == "PrtgOrvs") {
-        createIfMissing(app, "PrtgOrvs.Prf", {initialDashboardHeader(mode)}, "Creating of PrtgOrvs.Prf failed!");
+        createIfMissing(app, dashboards, "PrtgOrvs.Prf", {initialDashboardHeader(mode)}, "Creating of PrtgOrvs.Prf failed!");
     }
 }
 

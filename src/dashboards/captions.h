@@ -1,6 +1,6 @@
 #pragma once
 // The bar captions of the tile list, the log list, the result monitoring, the settings panel
-// and the tile editor with its rules page.
+// and the tile editor with its rules and notification pages.
 namespace q::dashboards::caption {
 
 inline constexpr char Start[] = "Start";
@@ -16,5 +16,12 @@ inline constexpr char Create[] = "Create";
 inline constexpr char Define[] = "Define";
 inline constexpr char Copy[] = "Copy";
 inline constexpr char Rmove[] = "Rmove";
+inline constexpr char SMail[] = "SMail";
+inline constexpr char SExec[] = "SExec";
+inline constexpr char StrTgs[] = "StrTgs";
+inline constexpr char StpTgs[] = "StpTgs";
+inline constexpr char CreSwx[] = "CreSwx";
+inline constexpr char StrSwx[] = "StrSwx";
+inline constexpr char StpSwx[] = "StpSwx";
 
 }  // namespace q::dashboards::caption

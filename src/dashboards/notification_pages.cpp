@@ -1,9 +1,12 @@
 #include "dashboards/notification_pages.h"
 
 #include "app/app.h"
+#include "app/bars.h"
 #include "app/screens.h"
+#include "dashboards/captions.h"
 #include "dashboards/dashboard_file.h"
 #include "dashboards/tile_editor.h"
+#include "dashboards/trace_statistics.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -105,6 +108,20 @@ void showSets(app::App& app) {
         for (const char* name : kExec[set].fields) field(app, name).setVisible(execShown);
         for (const char* name : kExec[set].switches) field(app, name).setVisible(execShown);
     }
+}
+
+// 151 tries the shown set on its own page: a mail on "Mail's", a program start on "Exec's".
+void offerTestCommands(app::App& app, bool mailUsable, bool execUsable) {
+    constexpr const char* kSetWords[] = {"State", "Value"};
+    ui::Control& bar = field(app, "Label151");
+    const bool offered = bar.caption == caption::SMail || bar.caption == caption::SExec;
+    if (field(app, "Panel64").visible && mailUsable)
+        return app::offer(app, 151, caption::SMail,
+                          std::string("Sending a Test-Mail for ") + kSetWords[shownMailSet(app)] + "...");
+    if (field(app, "Panel65").visible && execUsable)
+        return app::offer(app, 151, caption::SExec,
+                          std::string("Starts the Execution for ") + kSetWords[shownExecSet(app)] + "...");
+    if (offered) app::grey(app, {151});
 }
 
 EventFlags readEvents(app::App& app, const char* const names[8]) {
@@ -216,15 +233,7 @@ std::optional<std::string> gatherNotificationPages(app::App& app, TileDefinition
             return problem;
         m.activated = field(app, kMail[set].activate).checked;
         m.available = field(app, kMail[set].activate).enabled;
-        OrvExecSet& e = *execs[set];
-        e.program = text(app, kExec[set].fields[0]);
-        e.parameters = text(app, kExec[set].fields[1]);
-        e.directory = text(app, kExec[set].fields[2]);
-        e.activated = field(app, kExec[set].switches[0]).checked;
-        e.available = field(app, kExec[set].switches[0]).enabled;
-        e.waitUntilDone = field(app, kExec[set].switches[kWait]).checked;
-        e.hideWindow = field(app, kExec[set].switches[2]).checked;
-        e.useShell = field(app, kExec[set].switches[kUseShell]).checked;
+        *execs[set] = execFields(app, set);
     }
     d.stateMail.events = readEvents(app, kMailEvents);
     d.stateExec.events = readEvents(app, kExecEvents);
@@ -236,12 +245,41 @@ std::optional<std::string> gatherNotificationPages(app::App& app, TileDefinition
     return std::nullopt;
 }
 
+std::size_t shownMailSet(app::App& app) {
+    return shownSet(app, kMailRadios);
+}
+
+std::size_t shownExecSet(app::App& app) {
+    return shownSet(app, kExecRadios);
+}
+
+MailFields mailFields(app::App& app, std::size_t set) {
+    const auto& f = kMail[set].fields;
+    return {text(app, f[0]), text(app, f[1]),         text(app, f[2]),
+            text(app, f[3]), field(app, f[kPassword]).caption, text(app, f[5])};
+}
+
+OrvExecSet execFields(app::App& app, std::size_t set) {
+    const ExecControls& c = kExec[set];
+    OrvExecSet e;
+    e.program = text(app, c.fields[0]);
+    e.parameters = text(app, c.fields[1]);
+    e.directory = text(app, c.fields[2]);
+    e.activated = field(app, c.switches[0]).checked;
+    e.available = field(app, c.switches[0]).enabled;
+    e.waitUntilDone = field(app, c.switches[kWait]).checked;
+    e.hideWindow = field(app, c.switches[2]).checked;
+    e.useShell = field(app, c.switches[kUseShell]).checked;
+    return e;
+}
+
 void checkNotificationPages(app::App& app) {
     bool anyMail = false, anyExec = false;
+    bool mailUsable[2] = {}, execUsable[2] = {};
     for (std::size_t set = 0; set < 2; ++set) {
-        const bool mail = mailComplete(app, kMail[set]);
+        const bool mail = mailUsable[set] = mailComplete(app, kMail[set]);
         field(app, kMail[set].activate).setEnabled(mail);
-        const bool exec = execComplete(app, kExec[set]);
+        const bool exec = execUsable[set] = execComplete(app, kExec[set]);
         field(app, kExec[set].switches[0]).setEnabled(exec);
         field(app, kExec[set].switches[kWait])
             .setEnabled(!field(app, kExec[set].switches[kUseShell]).checked);
@@ -261,12 +299,15 @@ void checkNotificationPages(app::App& app) {
         if (i == ExecTrace) usable = usable && execActive;
         field(app, kTraces[i].check).setEnabled(usable);
     }
+    resetTraceStatistics(app);
+    offerTestCommands(app, mailUsable[shownMailSet(app)], execUsable[shownExecSet(app)]);
 }
 
 void wireNotificationPages(app::App& app) {
+    // Marked first: a changed tile greys 151, which a complete set then offers for its test.
     const auto changed = [&app] {
-        checkNotificationPages(app);
         markTileChanged(app);
+        checkNotificationPages(app);
     };
     std::vector<const char*> inputs;
     for (const MailControls& set : kMail) {
@@ -285,7 +326,10 @@ void wireNotificationPages(app::App& app) {
     }
     for (const char* input : inputs) app.win.onChange(input, changed);
     for (const char* radio : {kMailRadios[0], kMailRadios[1], kExecRadios[0], kExecRadios[1]})
-        app.win.onChange(radio, [&app] { showSets(app); });
+        app.win.onChange(radio, [&app] {
+            showSets(app);
+            checkNotificationPages(app);
+        });
 }
 
 }  // namespace q::dashboards

@@ -26,8 +26,21 @@ void appendNotificationControls(std::vector<ui::ControlSpec>& form);
 void fillNotificationPages(app::App& app, const TileDefinition& definition);
 // Takes the pages into the definition; the reason when a password cannot be stored.
 std::optional<std::string> gatherNotificationPages(app::App& app, TileDefinition& definition);
-// Makes each Activate and trace switch usable or not from the fields shown.
+// Makes each Activate and trace switch usable or not from the fields shown, and offers 151
+// "SMail" or "SExec" for a complete set shown on its page.
 void checkNotificationPages(app::App& app);
+
+// The set a page shows: 0 the state set, 1 the value set.
+std::size_t shownMailSet(app::App& app);
+std::size_t shownExecSet(app::App& app);
+
+// A mail set's fields as the page holds them, the password in clear.
+struct MailFields {
+    std::string recipient, sender, subject, user, password, server;
+};
+MailFields mailFields(app::App& app, std::size_t set);
+// A program-start set's fields as the page holds them.
+OrvExecSet execFields(app::App& app, std::size_t set);
 
 void wireNotificationPages(app::App& app);
 

@@ -346,7 +346,7 @@ void showPage(app::App& app, std::size_t index) {
     field(app, kPageTable[index].panel).setVisible(true);
     app::grey(app, {121});
     if (index == kRulesPage) enterRulesPage(app);
-    if (index > kRulesPage) checkNotificationPages(app);
+    checkNotificationPages(app);
     if (app::barCaption(app, 131) == caption::Rmove) app::grey(app, {131});
 }
 

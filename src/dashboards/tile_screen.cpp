@@ -11,6 +11,7 @@
 #include "app/bars.h"
 #include "app/captions.h"
 #include "app/screens.h"
+#include "dashboards/auxiliary_programs.h"
 #include "dashboards/captions.h"
 #include "dashboards/dashboard_file.h"
 #include "dashboards/tile_list.h"
@@ -177,6 +178,7 @@ bool showTileList(app::App& app) {
     showSettingsPanel(app, read.dashboard.settings());
     app::offer(app, 151, app::caption::Logs, "Shows the actual Loggings(s)...");
     app::offer(app, 141, caption::Select, "Select active/inactive Orv(s)...");
+    offerAuxiliaryPrograms(app);
     return true;
 }
 

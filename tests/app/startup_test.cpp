@@ -203,8 +203,12 @@ TEST(StartUp, DashboardModesCreateTheirFileWithTheHeaderLine) {
     for (const auto& [switchText, expected] : cases) {
         TempDir dir;
         dir.writeLines("SapOrvs.Pth", {dir.path().string() + "/boards/"});
+        fs::create_directories(dir / "boards");
         Headless program(dir.path(), {switchText});
-        EXPECT_EQ(dir.read(expected.first), std::string(expected.second) + "\r\n") << switchText;
+        // Created in the dashboard directory, where the dashboards read it.
+        EXPECT_EQ(dir.read(std::string("boards/") + expected.first), std::string(expected.second) + "\r\n")
+            << switchText;
+        EXPECT_FALSE(dir.exists(expected.first)) << switchText;
         EXPECT_EQ(program.app->ctx.dashboardDir, dir / "boards");
         EXPECT_EQ(dir.exists("SAP Quandrel.Gbl"), std::string(switchText) == "/SapOrvs");
         EXPECT_TRUE(program.shown().empty());

@@ -99,9 +99,12 @@ TEST(Driver, AlterStartUpFromTheProfileList) {
 TEST(Driver, DashboardFileWithPathFilePresent) {
     TempDir dir;
     dir.writeLines("SapOrvs.Pth", {(dir / "elsewhere").string()});
+    fs::create_directories(dir / "elsewhere");
     EXPECT_EQ(runDriver(dir.path(), "start /SpsOrvs\nctx DashboardDir\n"),
               "DashboardDir=" + (dir / "elsewhere").string() + "\n");
-    EXPECT_EQ(dir.lines("SpsOrvs.Prf"), (std::vector<std::string>{"0604 SpsOrvs... 0 X . . 02 02"}));
+    // Created where the dashboards read it.
+    EXPECT_EQ(dir.lines("elsewhere/SpsOrvs.Prf"), (std::vector<std::string>{"0604 SpsOrvs... 0 X . . 02 02"}));
+    EXPECT_FALSE(dir.exists("SpsOrvs.Prf"));
 }
 
 }  // namespace q::test
