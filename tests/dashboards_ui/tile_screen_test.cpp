@@ -42,6 +42,11 @@ TileDefinition tileAt(const std::string& key, const std::string& profile, const 
     return tile;
 }
 
+// Start is offered only where the tile program lies; it is a Qt program, built with the window.
+bool tileProgramBuilt() {
+    return fs::exists(fs::path(QUANDREL_TILE_BIN) / "SapOrv1");
+}
+
 // A SAP dashboard of 6 x 4 cells in `dir` with the given tiles, and the reference tile program
 // laid out there as "SapOrv1".
 void writeDashboardWith(const fs::path& dir, const std::vector<TileDefinition>& tiles) {
@@ -86,6 +91,7 @@ struct TileScreen : testing::Test {
 };
 
 TEST_F(TileScreen, OrvsListsTheTilesInCellOrderWithTheirState) {
+    if (!tileProgramBuilt()) GTEST_SKIP() << "the tile program is not built";
     TempDir dir;
     writeDashboardWith(dir.path(), {tileAt("0203", "B.P01", "Quick"), tileAt("0102", "A.P01")});
     dir.write("SapOrv0203.Prf", "1\r\n");  // a running marker: that tile runs
@@ -116,6 +122,7 @@ TEST_F(TileScreen, OrvsListsTheTilesInCellOrderWithTheirState) {
 }
 
 TEST_F(TileScreen, SelectCyclesStoppedRunningAndEachProfile) {
+    if (!tileProgramBuilt()) GTEST_SKIP() << "the tile program is not built";
     TempDir dir;
     writeDashboardWith(dir.path(), {tileAt("0101", "A.P01"), tileAt("0201", "B.P01"), tileAt("0301", "A.P01")});
     dir.write("SapOrv0201.Prf", "1\r\n");
@@ -144,7 +151,7 @@ TEST_F(TileScreen, SelectCyclesStoppedRunningAndEachProfile) {
 
 TEST_F(TileScreen, StartRunsTheTileProgramAndStopEndsItThroughTheMarkers) {
     // The tile program is a Qt program: a build without the window has none to start.
-    if (!fs::exists(fs::path(QUANDREL_TILE_BIN) / "SapOrv1")) GTEST_SKIP() << "the tile program is not built";
+    if (!tileProgramBuilt()) GTEST_SKIP() << "the tile program is not built";
     TempDir dir;
     // 0701 lies beyond the six columns of the grid: it is not started.
     writeDashboardWith(dir.path(), {tileAt("0102", "A.P01"), tileAt("0701", "A.P01")});
@@ -182,6 +189,7 @@ TEST_F(TileScreen, StartRunsTheTileProgramAndStopEndsItThroughTheMarkers) {
 }
 
 TEST_F(TileScreen, StartIsRefusedForABaseDirWithASemicolon) {
+    if (!tileProgramBuilt()) GTEST_SKIP() << "the tile program is not built";
     TempDir outer;
     const fs::path dir = outer / "a;b";
     fs::create_directories(dir);
