@@ -166,7 +166,8 @@ bool showTileList(app::App& app) {
     }
     ui::Control& list = app::control(app, kTileList);
     list.multiSelect = true;
-    list.columns = {{"~ C / R", 44}, {place.family->word, 70}, {"Profile", 80}, {"Description...", 140},
+    // "01/02" beside its state picture needs 64 pixels; the description, cut with "..." anyway, gives them.
+    list.columns = {{"~ C / R", 64}, {place.family->word, 70}, {"Profile", 80}, {"Description...", 120},
                     {"Flags", 0},    {"Type", 40}};
     std::vector<ui::ListRow>& rows = list.editRows();
     rows.clear();
