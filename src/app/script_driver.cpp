@@ -9,6 +9,7 @@
 #include "app/context_values.h"
 #include "app/startup.h"
 #include "platform/text.h"
+#include "platform/words.h"
 
 namespace q::app {
 
@@ -21,24 +22,7 @@ ScriptDriver::ScriptDriver(std::filesystem::path dir, std::ostream& out, Subsyst
 ScriptDriver::~ScriptDriver() = default;
 
 std::vector<std::string> ScriptDriver::splitWords(const std::string& line) {
-    std::vector<std::string> words;
-    std::string word;
-    bool quoted = false, inWord = false;
-    for (char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-            inWord = true;
-        } else if ((c == ' ' || c == '\t') && !quoted) {
-            if (inWord) words.push_back(word);
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord) words.push_back(word);
-    return words;
+    return platform::splitQuotedWords(line, "\"");
 }
 
 std::string ScriptDriver::escape(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "platform/private_file.h"
 #include "platform/shared_library.h"
 #include "platform/text.h"
+#include "platform/words.h"
 
 namespace q::dashboards {
 
@@ -131,30 +132,7 @@ std::string sendTestMail(const fs::path& libraryDir, const std::string& word, co
 }
 
 std::vector<std::string> splitParameters(const std::string& text) {
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false;
-    char quote = 0;
-    for (char c : text) {
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-            else
-                word += c;
-        } else if (c == '\'' || c == '"') {
-            quote = c;
-            inWord = true;
-        } else if (c == ' ' || c == '\t') {
-            if (inWord) words.push_back(word);
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord) words.push_back(word);
-    return words;
+    return platform::splitQuotedWords(text, "'\"");
 }
 
 std::string runTestExec(platform::Processes& processes, const OrvExecSet& set, std::chrono::milliseconds limit) {
