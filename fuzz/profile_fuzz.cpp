@@ -1,33 +1,147 @@
 // A profile file of each family, read both ways the program reads one (the catalogue from the
-// file's bytes, the editor from its lines), and written again as the editor would save it.
+// file's bytes, the editor from its lines), written again as the editor saves it, and read back:
+// the fields the family writes must come back as the format stores them.
 #include "app/settings.h"
 #include "fuzz_input.h"
+#include "platform/text.h"
 #include "profiles/profile_file.h"
+#include "round_trip.h"
 
 using namespace q;
 using namespace q::profiles;
 
+namespace {
+
+const app::Scrambler& scrambler() {
+    static const app::Scrambler instance{app::Settings::defaultScrambleKey(), app::Settings().byteKey};
+    return instance;
+}
+
+WriteContext writeContext(ProfileFamily family) {
+    WriteContext context;
+    context.family = family;
+    context.modeTag = "SapTarn";
+    context.now = {2024, 3, 5, 9, 7, 33};
+    return context;
+}
+
+// The file as the editor saves it: head and body, then the kept "# " lines (and "* " lines in
+// the S7 family) of the file it replaces.
+std::vector<std::string> savedLines(const ServerProfile& profile, ProfileFamily family,
+                                    const std::vector<std::string>& oldLines) {
+    if (family == ProfileFamily::Prtg) return prtgProfileLines(profile, scrambler());
+    std::vector<std::string> lines = profileLines(profile, writeContext(family), scrambler());
+    for (std::string& line : keptLines(oldLines, family == ProfileFamily::S7)) lines.push_back(std::move(line));
+    return lines;
+}
+
+ServerProfile readLines(const std::vector<std::string>& lines, ProfileFamily family) {
+    ServerProfile profile;
+    clearBeforeRead(profile, family);
+    readProfileLines(lines, scrambler(), profile);
+    return profile;
+}
+
+std::string accessPathText(AccessPath path) {
+    return std::to_string(static_cast<int>(path));
+}
+
+// The fields each family writes, in the form the file stores them: client and instance padded
+// with zeros, the SAP language upper case ("DE" unless two characters), the DB system
+// capitalised, the ABAP and ICM flags only with their logon; PRTG server profiles read their
+// hosts trimmed and take proxy usage from the proxy user.
+fuzz::Fields writtenFields(const ServerProfile& p, ProfileFamily family) {
+    using platform::padLeft;
+    const std::string commandLines = platform::join(p.commandLines, "\n");
+    switch (family) {
+        case ProfileFamily::Sap:
+            return {{"sid", p.sid},
+                    {"client", padLeft(p.client, 3, '0')},
+                    {"controlUser", p.controlUser},
+                    {"databaseUser", p.databaseUser},
+                    {"controlPassword", p.controlPassword},
+                    {"databasePassword", p.databasePassword},
+                    {"user", p.user},
+                    {"password", p.password},
+                    {"language", p.language.size() == 2 ? platform::toUpper(p.language) : "DE"},
+                    {"host", p.host},
+                    {"instance", padLeft(p.instance, 2, '0')},
+                    {"router", p.router},
+                    {"description", p.description},
+                    {"release", p.release},
+                    {"os", p.os},
+                    {"dbSystem", capitalised(p.dbSystem)},
+                    {"ipAddress", p.ipAddress},
+                    {"abapFlag", fuzz::flagText(p.abapFlag && !p.user.empty() && !p.password.empty())},
+                    {"icmFlag", fuzz::flagText(p.icmFlag && !p.controlUser.empty() && !p.controlPassword.empty())},
+                    {"accessPath", accessPathText(p.accessPath)},
+                    {"odbc", fuzz::flagText(p.odbc)},
+                    {"commandLines", commandLines}};
+        case ProfileFamily::S7:
+            return {{"s7Type", p.s7Type},
+                    {"rack", p.rack},
+                    {"slot", p.slot},
+                    {"localTsap", p.localTsap},
+                    {"remoteTsap", p.remoteTsap},
+                    {"async", fuzz::flagText(p.async)},
+                    {"connection", std::to_string(static_cast<int>(p.connection))},
+                    {"language", p.language},
+                    {"password", p.password},
+                    {"host", p.host},
+                    {"s7Info", p.s7Info},
+                    {"description", p.description},
+                    {"commandLines", commandLines}};
+        case ProfileFamily::Snmp:
+            return {{"host", p.host},
+                    {"instance", padLeft(p.instance, 2, '0')},
+                    {"user", p.user},
+                    {"password", p.password},
+                    {"deviceKind", p.deviceKind},
+                    {"objectId", p.objectId},
+                    {"community", p.community},
+                    {"header", p.header},
+                    {"description", p.description},
+                    {"commandLines", commandLines}};
+        case ProfileFamily::Prtg:
+            break;
+    }
+    return {{"host", platform::trim(p.host)},
+            {"user", p.user},
+            {"password", p.password},
+            {"port", p.port},
+            {"proxyUsage", fuzz::flagText(!p.proxyUser.empty())},
+            {"proxyHost", platform::trim(p.proxyHost)},
+            {"proxyPort", p.proxyPort},
+            {"proxyUser", p.proxyUser},
+            {"proxyPassword", p.proxyPassword},
+            {"description", p.description},
+            {"https", fuzz::flagText(p.https)}};
+}
+
+// Read, save, read back: the same fields. Once saved, the file is in the form the format stores:
+// saving what was read back, and again, gives the same lines.
+void checkRoundTrip(const std::vector<std::string>& lines, ProfileFamily family) {
+    const ServerProfile read = readLines(lines, family);
+    const std::vector<std::string> written = savedLines(read, family, lines);
+    const std::vector<std::string> writtenLines = fuzz::throughFile(written);
+    const ServerProfile readBack = readLines(writtenLines, family);
+    fuzz::expectSameFields(writtenFields(read, family), writtenFields(readBack, family), written);
+    const std::vector<std::string> rewritten = savedLines(readBack, family, writtenLines);
+    const std::vector<std::string> rewrittenLines = fuzz::throughFile(rewritten);
+    fuzz::expectSameLines(rewritten, savedLines(readLines(rewrittenLines, family), family, rewrittenLines));
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const app::Scrambler scrambler{app::Settings::defaultScrambleKey(), app::Settings().byteKey};
     const auto file = fuzz::inputFile(fuzz::bytesOf(data, size), "PRD.P00");
     const auto bytes = platform::readBytes(file).value_or(std::string());
     const auto lines = platform::readTextLines(file).value_or(std::vector<std::string>{});
     for (ProfileFamily family : {ProfileFamily::Sap, ProfileFamily::S7, ProfileFamily::Snmp, ProfileFamily::Prtg}) {
         ServerProfile fromBytes;
         clearBeforeRead(fromBytes, family);
-        readProfileText(bytes, scrambler, fromBytes);
-        ServerProfile fromLines;
-        clearBeforeRead(fromLines, family);
-        readProfileLines(lines, scrambler, fromLines);
-        WriteContext context;
-        context.family = family;
-        context.modeTag = "SapTarn";
-        context.now = {2024, 3, 5, 9, 7, 33};
-        if (family == ProfileFamily::Prtg)
-            prtgProfileLines(fromLines, scrambler);
-        else
-            profileLines(fromLines, context, scrambler);
+        readProfileText(bytes, scrambler(), fromBytes);
+        checkRoundTrip(lines, family);
     }
-    keptLines(lines, true);
     return 0;
 }

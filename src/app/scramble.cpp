@@ -1,5 +1,7 @@
 #include "app/scramble.h"
 
+#include <algorithm>
+
 namespace q::app {
 
 namespace {
@@ -20,6 +22,18 @@ char checkDigit(const std::string& plain) {
         if (isAsciiAlnum(c)) sum += static_cast<unsigned char>(c);
     return static_cast<char>('0' + sum % 10);
 }
+
+bool isControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20;
+}
+
+// User and host only salt the block; a control byte among them could scramble into a line break
+// and cut the block in two, so it is salted as a blank.
+std::string saltText(std::string text) {
+    for (char& c : text)
+        if (isControl(c)) c = ' ';
+    return text;
+}
 }  // namespace
 
 std::string Scrambler::scramblePassword(const std::string& password, const std::string& user,
@@ -29,7 +43,7 @@ std::string Scrambler::scramblePassword(const std::string& password, const std::
     const std::string date = now.dateText();
     const char offset = time.back();  // last digit of the seconds
     const std::string plain =
-        (password + user + host + time + date + user + time + date).substr(0, kBodyLength);
+        (password + saltText(user + host + time + date + user + time + date)).substr(0, kBodyLength);
 
     // Odd positions in order, then even positions from the back.
     std::string body;
@@ -68,8 +82,11 @@ std::string Scrambler::unscramblePassword(const std::string& block, bool& invali
         if (!isDigit(c)) return {};
     if (header != expected) return {};
     const std::size_t length = static_cast<std::size_t>((header[2] - '0') * 10 + (header[3] - '0'));
+    // A password cannot hold control bytes: written again, one could become a line break.
+    const std::string password = plain.substr(0, length);
+    if (std::any_of(password.begin(), password.end(), isControl)) return {};
     invalid = false;
-    return plain.substr(0, length);
+    return password;
 }
 
 std::string Scrambler::scrambleBytes(const std::string& text) const {

@@ -157,7 +157,14 @@ std::string unscrambled(ServerProfile& p, std::string_view line, const ReadTools
     return password;
 }
 
-std::string routerOf(const std::string& gatewayHost) {
+// The gateway line holds router + host. A host that itself holds "/" is not part of the router:
+// cutting at its "/" would make the router grow by a piece of the host on every save.
+std::string routerOf(const std::string& gatewayHost, const std::string& host) {
+    if (gatewayHost.size() >= host.size() &&
+        gatewayHost.compare(gatewayHost.size() - host.size(), host.size(), host) == 0) {
+        std::string router = gatewayHost.substr(0, gatewayHost.size() - host.size());
+        if (router.empty() || router.back() == '/') return router;
+    }
     const auto slash = gatewayHost.rfind('/');
     return slash == std::string::npos ? std::string() : gatewayHost.substr(0, slash + 1);
 }
@@ -194,7 +201,7 @@ const std::unordered_map<std::string_view, LineReader>& lineReaders() {
         {"Password...: ",
          [](ServerProfile& p, std::string_view l, const ReadTools& t) { p.password = unscrambled(p, l, t); }},
         {"Gwhost.....: ",
-         [](ServerProfile& p, std::string_view l, const ReadTools&) { p.router = routerOf(value(l)); }},
+         [](ServerProfile& p, std::string_view l, const ReadTools&) { p.router = value(l); }},  // see readProfile
         {"Language...: ",
          [](ServerProfile& p, std::string_view l, const ReadTools&) { p.language = cols(l, 14, 15); }},
         {"ABAP-Flag..: ",
@@ -378,6 +385,7 @@ void readProfile(ServerProfile& p, const app::Scrambler& scrambler, ForEachLine 
         field->clear();
     const ReadTools tools{scrambler};
     forEachLine([&](std::string_view line) { readLine(line, tools, p); });
+    p.router = routerOf(p.router, p.host);  // the gateway value, cut once the host is known
     if (!p.abapLinePresent && !p.user.empty() && !p.password.empty()) p.abapFlag = true;
 }
 }  // namespace

@@ -84,6 +84,26 @@ TEST(Scramble, BlocksOfPrintableTextNeverHoldLineBreaksOrNul) {
         }
 }
 
+TEST(Scramble, ControlBytesOfUserAndHostNeverBreakTheBlock) {
+    const Scrambler s = defaultScrambler();
+    std::string control;
+    for (int c = 0x01; c < 0x20; ++c) control += static_cast<char>(c);
+    for (int second = 0; second < 10; ++second) {
+        const std::string block = s.scramblePassword("pw", control, control, at(second));
+        EXPECT_EQ(block.find_first_of("\r\n"), std::string::npos) << second;
+        bool invalid = true;
+        EXPECT_EQ(decode(block, invalid), "pw");
+        EXPECT_FALSE(invalid);
+    }
+}
+
+TEST(Scramble, APasswordHoldingAControlByteReadsAsDamaged) {
+    const std::string block = defaultScrambler().scramblePassword(std::string("a\x01b", 3), "u", "h", at(3));
+    bool invalid = false;
+    EXPECT_EQ(decode(block, invalid), "");
+    EXPECT_TRUE(invalid);
+}
+
 TEST(Scramble, ByteScramblerIsItsOwnInverseAndKeepsSemicolonsOutOfBlankFreeText) {
     const Scrambler s = defaultScrambler();
     std::string printable;

@@ -245,6 +245,31 @@ TEST(ProfileFile, ReadingTakesWhatLinesSay) {
     EXPECT_FALSE(p.abapFlag);                   // the file had an ABAP line
 }
 
+TEST(ProfileFile, TheRouterIsWhatTheGatewayLineHoldsBeforeTheHost) {
+    struct Case {
+        std::string gateway, host, router;
+    };
+    const Case cases[] = {
+        {"/H/gw/S/3299/H/sap01", "sap01", "/H/gw/S/3299/H/"},
+        {"plainhost", "plainhost", ""},
+        {"a/b", "a/b", ""},                 // a host with "/" and no router
+        {"/H/gw/H/a/b", "a/b", "/H/gw/H/"},  // and with a router
+        {"/H/gw/H/other", "sap01", "/H/gw/H/"},  // written by another program: up to the last "/"
+        {"nohost", "", ""},
+    };
+    for (const Case& c : cases) {
+        const ServerProfile p = readBack({"Gwhost.....: " + c.gateway, "Hostname...: " + c.host});
+        EXPECT_EQ(p.router, c.router) << c.gateway;
+    }
+    // Saved again and again, a host with "/" leaves the router as it was.
+    ServerProfile p = sapProfile();
+    p.host = "a/b";
+    p.router.clear();
+    for (int save = 0; save < 3; ++save) p = readBack(profileLines(p, sapContext(), scrambler()));
+    EXPECT_EQ(p.router, "");
+    EXPECT_EQ(p.host, "a/b");
+}
+
 TEST(ProfileFile, DamagedLinesReadAsAbsentValues) {
     std::string binary = "Password...: ";
     binary += std::string("\0\x01\xff\r", 4);
