@@ -1,6 +1,7 @@
 #include "profiles/profile_file.h"
 
 #include <string_view>
+#include <utility>
 #include <unordered_map>
 
 #include "platform/text.h"
@@ -306,7 +307,14 @@ bool isCommandLine(std::string_view line) {
     return startsWith(line, "# Ctl") || startsWith(line, "# Snmp") || startsWith(line, "# Monx: ");
 }
 
-void readLine(std::string_view line, const ReadTools& tools, ServerProfile& profile) {
+// A file that starts with the common head is an ordinary profile: its "* " lines are lines it keeps
+// for other programs (S7 and access-kind profiles), never the PRTG server settings, which would
+// otherwise override the host and the logon read from the head.
+bool startsOrdinaryProfile(std::string_view firstLine) {
+    return startsWith(firstLine, "File-Type..: ");
+}
+
+void readLine(std::string_view line, const ReadTools& tools, bool prtgKeys, ServerProfile& profile) {
     if (isCommandLine(line)) {
         profile.commandLines.emplace_back(line);
         return;
@@ -316,7 +324,7 @@ void readLine(std::string_view line, const ReadTools& tools, ServerProfile& prof
         it->second(profile, line, tools);
         return;
     }
-    if (!startsWith(line, "* ")) return;  // every key of the PRTG server format starts so
+    if (!prtgKeys || !startsWith(line, "* ")) return;  // every key of the PRTG server format starts so
     const auto& prtgReaders = prtgLineReaders();
     if (auto it = prtgReaders.find(line.substr(0, kPrtgKeyWidth)); it != prtgReaders.end())
         it->second(profile, line, tools);
@@ -384,7 +392,12 @@ void readProfile(ServerProfile& p, const app::Scrambler& scrambler, ForEachLine 
          {&p.user, &p.password, &p.controlUser, &p.controlPassword, &p.databaseUser, &p.databasePassword})
         field->clear();
     const ReadTools tools{scrambler};
-    forEachLine([&](std::string_view line) { readLine(line, tools, p); });
+    bool firstLine = true;
+    bool prtgKeys = true;
+    forEachLine([&](std::string_view line) {
+        if (std::exchange(firstLine, false)) prtgKeys = !startsOrdinaryProfile(line);
+        readLine(line, tools, prtgKeys, p);
+    });
     p.router = routerOf(p.router, p.host);  // the gateway value, cut once the host is known
     if (!p.abapLinePresent && !p.user.empty() && !p.password.empty()) p.abapFlag = true;
 }

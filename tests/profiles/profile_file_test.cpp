@@ -162,6 +162,16 @@ TEST(ProfileFile, S7AndSnmpBodies) {
     EXPECT_TRUE(s7Read.async);
     EXPECT_EQ(s7Read.slot, "02");
 
+    // The "* " lines an S7 profile keeps are written after its body; in a file with the common
+    // head they are never read as the PRTG server's host and logon.
+    std::vector<std::string> kept = s7;
+    kept.push_back("* Host/IP.........: other");
+    kept.push_back("* User-ID.........: someone");
+    ServerProfile keptRead;
+    readProfileLines(kept, scrambler(), keptRead);
+    EXPECT_EQ(keptRead.host, "10.0.0.7");
+    EXPECT_EQ(keptRead.user, "");
+
     p.connection = ConnectionType::None;
     const auto none = profileLines(p, context, scrambler());
     EXPECT_EQ(
