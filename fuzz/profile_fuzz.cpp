@@ -1,6 +1,8 @@
 // A profile file of each family, read both ways the program reads one (the catalogue from the
 // file's bytes, the editor from its lines), written again as the editor saves it, and read back:
 // the fields the family writes must come back as the format stores them.
+#include <algorithm>
+
 #include "app/settings.h"
 #include "fuzz_input.h"
 #include "platform/text.h"
@@ -46,9 +48,18 @@ std::string accessPathText(AccessPath path) {
     return std::to_string(static_cast<int>(path));
 }
 
+// A password as the scrambled block of a head or body line stores it: its first 20 characters;
+// one holding a control byte cannot be stored (its block reads back as damaged, so empty).
+std::string blockPassword(const std::string& password) {
+    const std::string stored = password.substr(0, 20);
+    const bool control = std::any_of(stored.begin(), stored.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    return control ? std::string() : stored;
+}
+
 // The fields each family writes, in the form the file stores them: client and instance padded
 // with zeros, the SAP language upper case ("DE" unless two characters), the DB system
-// capitalised, the ABAP and ICM flags only with their logon; PRTG server profiles read their
+// capitalised, the ABAP and ICM flags only with their logon, passwords as their block stores them; PRTG server profiles read their
 // hosts trimmed and take proxy usage from the proxy user.
 fuzz::Fields writtenFields(const ServerProfile& p, ProfileFamily family) {
     using platform::padLeft;
@@ -59,10 +70,10 @@ fuzz::Fields writtenFields(const ServerProfile& p, ProfileFamily family) {
                     {"client", padLeft(p.client, 3, '0')},
                     {"controlUser", p.controlUser},
                     {"databaseUser", p.databaseUser},
-                    {"controlPassword", p.controlPassword},
-                    {"databasePassword", p.databasePassword},
+                    {"controlPassword", blockPassword(p.controlPassword)},
+                    {"databasePassword", blockPassword(p.databasePassword)},
                     {"user", p.user},
-                    {"password", p.password},
+                    {"password", blockPassword(p.password)},
                     {"language", p.language.size() == 2 ? platform::toUpper(p.language) : "DE"},
                     {"host", p.host},
                     {"instance", padLeft(p.instance, 2, '0')},
@@ -72,8 +83,8 @@ fuzz::Fields writtenFields(const ServerProfile& p, ProfileFamily family) {
                     {"os", p.os},
                     {"dbSystem", capitalised(p.dbSystem)},
                     {"ipAddress", p.ipAddress},
-                    {"abapFlag", fuzz::flagText(p.abapFlag && !p.user.empty() && !p.password.empty())},
-                    {"icmFlag", fuzz::flagText(p.icmFlag && !p.controlUser.empty() && !p.controlPassword.empty())},
+                    {"abapFlag", fuzz::flagText(p.abapFlag && !p.user.empty() && !blockPassword(p.password).empty())},
+                    {"icmFlag", fuzz::flagText(p.icmFlag && !p.controlUser.empty() && !blockPassword(p.controlPassword).empty())},
                     {"accessPath", accessPathText(p.accessPath)},
                     {"odbc", fuzz::flagText(p.odbc)},
                     {"commandLines", commandLines}};
@@ -86,7 +97,7 @@ fuzz::Fields writtenFields(const ServerProfile& p, ProfileFamily family) {
                     {"async", fuzz::flagText(p.async)},
                     {"connection", std::to_string(static_cast<int>(p.connection))},
                     {"language", p.language},
-                    {"password", p.password},
+                    {"password", blockPassword(p.password)},
                     {"host", p.host},
                     {"s7Info", p.s7Info},
                     {"description", p.description},
@@ -95,7 +106,7 @@ fuzz::Fields writtenFields(const ServerProfile& p, ProfileFamily family) {
             return {{"host", p.host},
                     {"instance", padLeft(p.instance, 2, '0')},
                     {"user", p.user},
-                    {"password", p.password},
+                    {"password", blockPassword(p.password)},
                     {"deviceKind", p.deviceKind},
                     {"objectId", p.objectId},
                     {"community", p.community},
