@@ -39,8 +39,12 @@ void alterStartUp(App& app) {
 }
 
 std::string demoDataName(const App& app) {
-    if (app.ctx.spsFamily) return "SpsDemo";
-    if (app.ctx.snmpFamily) return "SnmpDemo";
+    return demoDataName(app.ctx.spsFamily, app.ctx.snmpFamily);
+}
+
+std::string demoDataName(bool spsFamily, bool snmpFamily) {
+    if (spsFamily) return "SpsDemo";
+    if (snmpFamily) return "SnmpDemo";
     return "SapDemo";
 }
 

@@ -32,5 +32,6 @@ bool convertDemoFile(const std::filesystem::path& source, const std::filesystem:
 
 // The demo-data file stem of the family: "SapDemo", "SpsDemo" or "SnmpDemo".
 std::string demoDataName(const App& app);
+std::string demoDataName(bool spsFamily, bool snmpFamily);
 
 }  // namespace q::app

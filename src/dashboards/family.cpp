@@ -10,21 +10,19 @@ using platform::startsWith;
 
 const std::array<Family, 4>& families() {
     static const std::array<Family, 4> table{{
-        //  prefix   word       tag            definition/log base
-        {"Sap", "SapOrv", "SapOrvs...", "SapOrvs"},
-        {"Prtg", "PrtgOrv", "PrtgOrvs..", "PrtgOrvs"},
-        {"Sps", "SpsOrv", "SpsOrvs...", "SpsOrvs"},
-        {"Snmp", "SnmpOrv", "SnmpOrvs..", "SnmpOrvs"},
+        //  prefix   word       tag            definition/log base  mode
+        {"Sap", "SapOrv", "SapOrvs...", "SapOrvs", "SapOrvs"},
+        {"Prtg", "PrtgOrv", "PrtgOrvs..", "PrtgOrvs", "PrtgOrvs"},
+        {"Sps", "SpsOrv", "SpsOrvs...", "SpsOrvs", "SpsOrvs"},
+        {"Snmp", "SnmpOrv", "SnmpOrvs..", "SnmpOrvs", "SnmOrvs"},
     }};
     return table;
 }
 
 const Family& familyForMode(std::string_view modeTag) {
-    const auto& all = families();
-    if (modeTag == "PrtgOrvs") return all[1];
-    if (modeTag == "SpsOrvs") return all[2];
-    if (modeTag == "SnmOrvs") return all[3];
-    return all[0];
+    for (const Family& family : families())
+        if (modeTag == family.mode) return family;
+    return families()[0];
 }
 
 const Family* familyOfProgram(std::string_view programName) {

@@ -14,6 +14,7 @@ struct Family {
     std::string word;    // "SapOrv": messages, marker files
     std::string tag;     // ten characters in the header line
     std::string base;    // definition file base name: base + ".Prf", base + ".Log"
+    std::string mode;    // the dashboard mode's tag, also the name of the family library
 };
 
 // SAP, PRTG, S7 PLC, SNMP.

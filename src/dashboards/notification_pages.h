@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dashboards/family_mail_call.h"
 #include "dashboards/tile_lines.h"
 #include "ui/control.h"
 
@@ -35,9 +36,6 @@ std::size_t shownMailSet(app::App& app);
 std::size_t shownExecSet(app::App& app);
 
 // A mail set's fields as the page holds them, the password in clear.
-struct MailFields {
-    std::string recipient, sender, subject, user, password, server;
-};
 MailFields mailFields(app::App& app, std::size_t set);
 // A program-start set's fields as the page holds them.
 OrvExecSet execFields(app::App& app, std::size_t set);

@@ -3,9 +3,8 @@
 #include "app/app.h"
 #include "app/screens.h"
 #include "dashboards/captions.h"
+#include "dashboards/family_mail_call.h"
 #include "platform/files.h"
-#include "platform/private_file.h"
-#include "platform/shared_library.h"
 #include "platform/text.h"
 #include "platform/words.h"
 
@@ -16,11 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::trim;
 
-using TextCall2 = const char* (*)(const char*, const char*);
-using SmtpCall = const char* (*)(const char*, const char*, const char*, const char*, const char*);
-
-constexpr char kFailed[] = "Smtp failed... ! ";
-constexpr char kSent[] = "Smtp sent";
 constexpr char kProcessingError[] = "Error - Processing Error occured...";
 constexpr char kShell[] = "/bin/sh";
 // A test start that is waited for blocks the window: it ends after this time.
@@ -31,30 +25,6 @@ std::string replaceFirstIgnoringCase(const std::string& text, const std::string&
     const std::size_t at = platform::toLower(text).find(platform::toLower(placeholder));
     if (at == std::string::npos) return text;
     return text.substr(0, at) + value + text.substr(at + placeholder.size());
-}
-
-// Only an answer that says the mail went out counts as sent.
-std::string checkedAnswer(const char* answer) {
-    if (!answer) return std::string(kFailed) + "the library gave no answer";
-    const std::string text = answer;
-    if (platform::startsWith(text, kSent)) return text;
-    if (platform::startsWith(text, "Smtp failed")) return text;
-    return kFailed + text;
-}
-
-std::string callSmtp(const platform::SharedLibrary& library, const std::string& libraryName,
-                     const MailFields& mail, const fs::path& workFile) {
-    const auto smtp = library.function<SmtpCall>("Smtp");
-    if (!smtp) return "Smtp not found !";
-    const auto open = library.function<TextCall2>("Dopen");
-    const bool opened = open && open("Loading", libraryName.c_str());
-    const std::string server = "25 " + mail.server;
-    const std::string addresses = mail.recipient + " " + mail.sender;
-    const std::string answer = checkedAnswer(smtp(server.c_str(), addresses.c_str(), mail.user.c_str(),
-                                                  mail.password.c_str(), workFile.c_str()));
-    if (const auto close = library.function<TextCall2>("Dclos"); opened && close)
-        close("Unloading", libraryName.c_str());
-    return answer;
 }
 
 fs::path programPath(const std::string& program, const fs::path& directory) {
@@ -120,15 +90,7 @@ std::string testMailSubject(const std::string& subject, const std::string& heade
 
 std::string sendTestMail(const fs::path& libraryDir, const std::string& word, const MailFields& mail,
                          const fs::path& workFile) {
-    const std::string libraryName = word + ".Dll";
-    const platform::SharedLibrary library(libraryDir, libraryName);
-    if (!library.loaded()) return "Sorry, File " + libraryName + " is needed !";
-    // Only the mail text goes into the work file; the password is handed over in memory.
-    if (!platform::replacePrivateFile(workFile, mail.subject + "\r\nData-Lines...\r\n"))
-        return kFailed + ("cannot write " + workFile.string());
-    const std::string answer = callSmtp(library, libraryName, mail, workFile);
-    platform::wipeFile(workFile);
-    return answer;
+    return sendFamilyMail(libraryDir, word, mail, {"Data-Lines..."}, workFile);
 }
 
 std::vector<std::string> splitParameters(const std::string& text) {

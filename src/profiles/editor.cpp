@@ -6,8 +6,10 @@
 #include "app/screens.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "profiles/access_layout.h"
 #include "profiles/captions.h"
 #include "profiles/catalogue.h"
+#include "profiles/demo_profile.h"
 #include "profiles/editor_fields.h"
 #include "profiles/list_sort.h"
 #include "profiles/placeholders.h"
@@ -127,32 +129,6 @@ void updateSummaryLines(app::App& app) {
 }
 
 // ---- Access path ----
-
-struct AccessLayout {
-    const char* kind;
-    const char* description;
-    const char* range3;
-    const char* range3Hint;
-};
-
-AccessLayout accessLayout(AccessPath path, bool odbc) {
-    switch (path) {
-        case AccessPath::SapControl:
-            return {"Ctrl", "SapControl for ABAP-based Server", "States", "Shows the States for Alerting..."};
-        case AccessPath::Java:
-            return {"Java", "SapControl for Java-based Server", "States", "Shows the States for Alerting..."};
-        case AccessPath::Hana:
-            if (odbc)
-                return {"Odbc", "ODBC-Access for SapHana Server", "Layout",
-                        "Shows the Sensors for the Layout..."};
-            return {"Hana", "SapCntrl for Hana-based Server", "Layout",
-                    "Shows the Sensors for the Layout..."};
-        case AccessPath::Rfc:
-        case AccessPath::None:
-            break;
-    }
-    return {"", "", "", ""};
-}
 
 void setLogonFields(app::App& app, bool control, bool database) {
     for (const char* name : {"Label3402x", "Edit02x", "Label3403x", "Edit03x"})
@@ -330,20 +306,11 @@ void leaveDemo(app::App& app) {
 }
 
 void enterDemoFor(app::App& app, const std::string& alias) {
-    struct Demo {
-        const char* alias;
-        const char* mode;
-        const char* caption;
-    };
-    static const Demo demos[] = {{"SapDemo", "SapDemo", " SAP-Quandrel <Demo>..."},
-                                 {"SpsDemo", "SpsDemo", " SPS-Quandrel <Demo>..."},
-                                 {"SnmpDemo", "SnmDemo", " Snmp-Quandrel <Demo>..."}};
-    for (const Demo& demo : demos)
-        if (alias == demo.alias) {
-            app.ctx.demoActive = true;
-            app.ctx.modeTag = demo.mode;
-            app.win.at("Form").setCaption(demo.caption);
-        }
+    if (const DemoProfile* demo = demoOfAlias(alias)) {
+        app.ctx.demoActive = true;
+        app.ctx.modeTag = demo->mode;
+        app.win.at("Form").setCaption(demo->caption);
+    }
 }
 
 void showPrtgBar(app::App& app) {
@@ -410,8 +377,7 @@ void savePrtgServer(app::App& app, const std::string& alias) {
 
 // The alias is the file name without its extension (".S00.01" for S7, ".Prf" for PRTG servers).
 std::string aliasOfFile(app::App& app, const std::string& fileName) {
-    const std::size_t extension = familyOf(app) == ProfileFamily::S7 ? 7 : 4;
-    return fileName.size() > extension ? fileName.substr(0, fileName.size() - extension) : std::string();
+    return profileAlias(fileName, familyOf(app));
 }
 
 ServerProfile openProfile(app::App& app) {

@@ -63,9 +63,9 @@ std::string replaceAll(std::string text, char from, char to) {
 }
 
 // A user row of a SapControl profile is answered by the record its "# Ctlx" line names.
-std::string userRowPayload(app::App& app, const std::string& commandRow) {
+std::string userRowPayload(const std::vector<std::string>& commandLines, const std::string& commandRow) {
     const std::string name = platform::padRight(platform::colsFrom(commandRow, 6), 10).substr(0, 10);
-    for (const std::string& line : profiles::profileState(app).record.commandLines)
+    for (const std::string& line : commandLines)
         if (platform::cols(line, 1, 8) == "# Ctlx: " && platform::cols(line, 9, 18) == name)
             return trim(platform::colsFrom(line, 20));
     return {};
@@ -122,9 +122,14 @@ std::string generalKey(const std::string& key) {
 
 }  // namespace
 
-std::string demoKey(app::App& app, const SensorCall& call) {
+DemoFacts demoFacts(const app::App& app) {
+    const profiles::ProfileState& profile = profiles::profileState(app);
+    return {sensorFamily(app), app.ctx.modeTag, profile.accessKind, profile.record.commandLines};
+}
+
+std::string demoKey(const DemoFacts& facts, const SensorCall& call) {
     const std::string text = commandText(call);
-    const std::string& kind = profiles::profileState(app).accessKind;
+    const std::string& kind = facts.accessKind;
     std::string key = withoutExe(call.program);
     if (contains(text, "/Check") && kind.empty()) key += "C";
     if (contains(text, "Monitor-Set=")) key = "SAP Monitor02x";
@@ -136,14 +141,15 @@ std::string demoKey(app::App& app, const SensorCall& call) {
         for (const Variant& variant : program.variants)
             if (contains(text, variant.word)) key = variant.key;
     }
-    const bool familyParameter = sensorFamily(app) != SensorFamily::Sap || app.ctx.modeTag == "SpsDemo";
+    const bool familyParameter = facts.family != SensorFamily::Sap || facts.modeTag == "SpsDemo";
     if (familyParameter && !startsWith(call.shownParameter, " (") && !trim(call.shownParameter).empty())
         key = trim(key) + " " + trim(call.shownParameter);
     for (const char* prefix : {"Mon ", "Gbl ", "Gsn "})
         if (startsWith(call.commandRow, prefix)) key = call.commandRow;
     if (!kind.empty()) {
-        const std::string words = startsWith(call.commandRow, "User ") ? userRowPayload(app, call.commandRow)
-                                                                       : accessKindWords(call, text);
+        const std::string words = startsWith(call.commandRow, "User ")
+                                      ? userRowPayload(facts.commandLines, call.commandRow)
+                                      : accessKindWords(call, text);
         key = "SAP Sap" + kind + " " + words;
     }
     return trim(key);
@@ -172,24 +178,33 @@ std::string capitaliseTraceLine(const std::string& line) {
     return out;
 }
 
-bool answerFromDemoData(app::App& app, const SensorCall& call) {
-    const std::string base = app::demoDataName(app);
-    const auto stored = platform::readTextLines(app.ctx.inCurrentDir(base + ".Dat"));
-    if (!stored) {
-        app.message("File " + base + ".Dat missing...");
-        return false;
-    }
-    const app::Scrambler scrambler = app.scrambler();
+std::optional<std::vector<std::string>> readDemoData(const std::filesystem::path& file,
+                                                     const app::Scrambler& scrambler) {
+    const auto stored = platform::readTextLines(file);
+    if (!stored) return std::nullopt;
     std::vector<std::string> lines;
     lines.reserve(stored->size());
     for (const std::string& line : *stored)
         lines.push_back(textBefore(scrambler.scrambleBytes(line), " || "));
+    return lines;
+}
 
-    const std::string key = demoKey(app, call);
+std::vector<std::string> demoAnswer(const std::vector<std::string>& lines, const std::string& key) {
     std::vector<std::string> record = demoRecord(lines, "# " + key, "#$");
     if (record.empty()) record = demoRecord(lines, "# " + generalKey(key), "#$");
-    platform::writeTextLines(call.output, record);
-    if (demoWithTrace(app)) writeTrace(app, lines, key);
+    return record;
+}
+
+bool answerFromDemoData(app::App& app, const SensorCall& call) {
+    const std::string base = app::demoDataName(app);
+    const auto lines = readDemoData(app.ctx.inCurrentDir(base + ".Dat"), app.scrambler());
+    if (!lines) {
+        app.message("File " + base + ".Dat missing...");
+        return false;
+    }
+    const std::string key = demoKey(demoFacts(app), call);
+    platform::writeTextLines(call.output, demoAnswer(*lines, key));
+    if (demoWithTrace(app)) writeTrace(app, *lines, key);
     return true;
 }
 

@@ -24,7 +24,7 @@ TEST(DemoDashboard, TilesReadBackAndPassTheChecks) {
         ASSERT_NE(line, read.dashboard.lines.end());
         EXPECT_EQ(tileLine(tile.tile), *line);
     }
-    EXPECT_EQ(tiles[0].rules.size(), 1u);
+    EXPECT_EQ(tiles[0].rules.size(), 2u);
 }
 
 }  // namespace

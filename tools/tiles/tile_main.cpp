@@ -5,9 +5,11 @@
 // It works in its current directory, the dashboard directory. Options for tests and demos:
 //   --lifetime SECONDS  end after this time, as if stopped
 //   --headless          no window (also QT_QPA_PLATFORM=offscreen shows none)
+//   --shot FILE         save a picture of the tile window once it shows its first answer
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
@@ -40,6 +42,7 @@ struct Options {
     std::vector<std::string> positional;
     long lifetimeSeconds = 0;  // 0: until stopped
     bool headless = false;
+    std::string shot;  // picture file of the tile window, empty for none
 };
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -48,6 +51,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--headless")
             options.headless = true;
+        else if (arg == "--shot" && i + 1 < argc)
+            options.shot = argv[++i];
         else if (arg == "--lifetime" && i + 1 < argc) {
             if (!platform::parseInt(argv[++i], options.lifetimeSeconds) || options.lifetimeSeconds < 0)
                 return std::nullopt;
@@ -96,8 +101,10 @@ int runAuxiliary(const Options& options, const fs::path& stopRequest, const std:
 
 int runTile(const Options& options, const dashboards::Family& family) {
     if (options.positional.size() < 2) {
-        std::fprintf(stderr, "usage: %sOrv1 BASEDIR KEY [FLAGS] [/Smart] [--lifetime SECONDS] [--headless]\n",
-                     family.prefix.c_str());
+        std::fprintf(
+            stderr,
+            "usage: %sOrv1 BASEDIR KEY [FLAGS] [/Smart] [--lifetime SECONDS] [--headless] [--shot FILE]\n",
+            family.prefix.c_str());
         return 2;
     }
     std::string baseDir = options.positional[0];
@@ -120,7 +127,11 @@ int runTile(const Options& options, const dashboards::Family& family) {
     };
     QTimer sensor;
     QObject::connect(&sensor, &QTimer::timeout, runOnce);
-    QTimer::singleShot(0, runOnce);
+    QTimer::singleShot(0, [&] {
+        runOnce();
+        if (window && !options.shot.empty() && !window->grab().save(QString::fromStdString(options.shot)))
+            std::fprintf(stderr, "cannot save %s\n", options.shot.c_str());
+    });
     sensor.start(static_cast<int>(std::max(tile.definition().tile.delay, 1)) * 1000);
     QTimer poll;
     watchForEnd(

@@ -7,6 +7,10 @@
 #include <cerrno>
 #include <chrono>
 
+#include "app/scramble.h"
+#include "app/settings.h"
+#include "dashboards/family_mail_call.h"
+#include "dashboards/notification_trials.h"
 #include "dashboards/tile_log.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -76,10 +80,12 @@ std::string TileProcess::begin() {
     settings_ = read.dashboard.settings();
     if (!claimMarker()) return place_.family->word + " " + key_ + " is already running";
     running_ = true;
+    demo_ = DemoAnswers::forProfile(*place_.family, baseDir_, definition_.tile.profile);
     // A stop request left from before this start is not meant for this run.
     std::error_code ec;
     fs::remove(place_.stopRequest(key_), ec);
     log("Strt", "Running");
+    mailState(StartEvent, "Running");
     return {};
 }
 
@@ -108,53 +114,105 @@ bool TileProcess::stopRequested() const {
     return fs::exists(place_.stopRequest(key_), ec);
 }
 
-void TileProcess::runSensor() {
-    if (!running_) return;
+sensors::SensorCall TileProcess::sensorCall(const fs::path& program) const {
     const dashboards::OrvTile& tile = definition_.tile;
-    const fs::path program = platform::findProgram(baseDir_, tile.sensor);
-    std::vector<std::string> args{tile.profile};
-    if (!platform::trim(tile.parameters).empty()) args.push_back(platform::trim(tile.parameters));
-    args.push_back(kDashboardStampMarker +
-                   std::to_string(sensors::stampNumber(program.filename().string(), clock_.now())));
-    const fs::path output = place_.workFile(key_);
+    sensors::SensorCall call{
+        program.string(), {tile.profile}, baseDir_, place_.workFile(key_), {}, {}, false};
+    call.shownParameter = platform::trim(tile.parameters);
+    if (!call.shownParameter.empty()) call.arguments.push_back(call.shownParameter);
+    call.arguments.push_back(kDashboardStampMarker +
+                             std::to_string(sensors::stampNumber(program.filename().string(), clock_.now())));
+    return call;
+}
+
+TileProcess::SensorAnswer TileProcess::answerFromProgram() const {
+    const sensors::SensorCall call = sensorCall(platform::findProgram(baseDir_, definition_.tile.sensor));
     platform::SystemProcesses processes;
     const auto started = std::chrono::steady_clock::now();
-    const platform::RunResult run = processes.runAndWait(program, args, baseDir_, output);
-    const long seconds =
+    const platform::RunResult run = processes.runAndWait(call.program, call.arguments, baseDir_, call.output);
+    SensorAnswer answer;
+    answer.seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
+    answer.lines = platform::readTextLines(call.output).value_or(std::vector<std::string>{});
+    platform::wipeFile(call.output);
+    if (!run.started) answer.error = run.error;
+    return answer;
+}
 
-    const auto lines = platform::readTextLines(output);
-    reading_ = readAnswer(lines.value_or(std::vector<std::string>{}));
-    platform::wipeFile(output);
-    if (!run.started) reading_.error = run.error;
+TileProcess::SensorAnswer TileProcess::answerFromDemo() const {
+    SensorAnswer answer;
+    answer.lines = demo_->answer(sensorCall(definition_.tile.sensor), answer.error);
+    return answer;
+}
+
+void TileProcess::runSensor() {
+    if (!running_) return;
+    const SensorAnswer answer = demo_ ? answerFromDemo() : answerFromProgram();
+    reading_ = readAnswer(answer.lines);
+    if (!answer.error.empty()) reading_.error = answer.error;
     if (!reading_.error.empty()) {
-        if (state_ != TileState::Failure) log("Fail", "Failed", reading_.error);
+        if (state_ != TileState::Failure) {
+            log("Fail", "Failed", reading_.error);
+            mailState(FailureEvent, stateText(TileState::Failure));
+        }
         state_ = TileState::Failure;
         return;
     }
-    changeState(applyRules(reading_, definition_.rules, seconds));
+    changeState(applyRules(reading_, definition_.rules, answer.seconds));
     const fs::path values = traceFile(dashboards::ValueTrace, true);
     const fs::path released = traceFile(dashboards::ValueTrace, false);
     for (const Channel& channel : reading_.channels)
-        if (!values.empty() || (channel.traced && !released.empty())) trace("ValTrc", channel);
+        if (!values.empty() || (channel.traced && !released.empty()))
+            trace(dashboards::ValueTrace, "ValTrc", channel.value, channel.unit);
 }
 
 void TileProcess::changeState(TileState next) {
     if (next == state_) return;
+    state_ = next;
     if (next == TileState::Warning) log("Warn", "Warning");
     if (next == TileState::Alert) log("Alrt", "Alert");
     if (next == TileState::Ok) log("Rset", "Ok");
-    state_ = next;
+    const MailEvent events[] = {GreenEvent, YellowEvent, RedEvent, FailureEvent};
+    mailState(events[static_cast<int>(next)], stateText(next));
 }
 
 void TileProcess::end() {
     if (!running_) return;
     running_ = false;
     log("Stop", "Stopped");
+    mailState(StopEvent, "Stopped");
     std::error_code ec;
     fs::remove(place_.runningMarker(key_), ec);
     fs::remove(place_.stopRequest(key_), ec);
     platform::wipeFile(place_.workFile(key_));
+}
+
+// The subject's "%Sensor" becomes the tile's header and "%State" the state; the body holds the
+// tile, its sensor and profile, and the channels of the latest reading.
+void TileProcess::mailState(MailEvent event, const std::string& state) {
+    const dashboards::OrvMailSet& set = definition_.stateMail;
+    if (!set.activated || !set.available || !set.events[event]) return;
+    const dashboards::OrvTile& tile = definition_.tile;
+    const app::Settings settings = app::loadSettings(baseDir_);
+    const app::Scrambler scrambler(settings.scrambleKey, settings.byteKey);
+    const dashboards::MailFields mail{set.recipient,
+                                      set.sender,
+                                      dashboards::testMailSubject(set.subject, tile.header, state),
+                                      set.smtpUser,
+                                      dashboards::mailPassword(set, scrambler),
+                                      set.smtpServer};
+    std::vector<std::string> body{tile.name + " (" + key_ + "): " + tile.sensor + " " + tile.profile + ": " +
+                                  state};
+    for (const Channel& channel : reading_.channels)
+        body.push_back(channel.name + ": " + channel.value + " " + channel.unit);
+    fs::path workFile = place_.workFile(key_);
+    workFile.replace_extension(".Wrk");
+    const std::string answer =
+        dashboards::sendFamilyMail(baseDir_, place_.family->mode, mail, body, workFile);
+    if (!dashboards::mailSent(answer)) return log("Mail", "Mail failed", answer);
+    log("Mail", "Mail sent", answer);
+    if (definition_.traces.traces[dashboards::MailTrace].on)
+        trace(dashboards::MailTrace, "S.Mail", "1", "Mail");
 }
 
 fs::path TileProcess::traceFile(TraceIndex index, bool whenOn) const {
@@ -171,10 +229,12 @@ void TileProcess::log(const char* token, const std::string& first, const std::st
     appendLine(place_.logFile(), dashboards::logLine(clock_.now(), token, key_, fields));
 }
 
-void TileProcess::trace(const char* kind, const Channel& channel) {
-    const fs::path file = traceFile(dashboards::ValueTrace, false);
-    const dashboards::TraceEntry entry{
-        {}, kind, definition_.tile.name, definition_.tile.profile, channel.value, channel.unit};
+void TileProcess::trace(TraceIndex index, const char* kind, const std::string& value,
+                        const std::string& unit) {
+    const fs::path file = traceFile(index, false);
+    if (file.empty()) return;
+    const dashboards::OrvTile& tile = definition_.tile;
+    const dashboards::TraceEntry entry{{}, kind, tile.name, tile.profile, value, unit};
     appendLine(file, dashboards::traceLine(clock_.now(), entry));
 }
 

@@ -2,11 +2,15 @@
 // One running tile: its running marker, its stop request, its sensor runs on the tile's delay,
 // its log and trace lines. Free of Qt; the window and the timers are the caller's.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "dashboards/dashboard_file.h"
 #include "platform/clock.h"
+#include "sensors/runner.h"
 #include "tile_answer.h"
+#include "tile_demo.h"
 
 namespace q::tiles {
 
@@ -31,9 +35,25 @@ class TileProcess {
     TileState state() const { return state_; }
 
   private:
+    // The events of the state mail set, in the order of their switches.
+    enum MailEvent { GreenEvent, YellowEvent, RedEvent, FailureEvent, StartEvent, StopEvent };
+
+    struct SensorAnswer {
+        std::vector<std::string> lines;
+        std::string error;  // why there is no answer
+        long seconds = 0;   // how long the sensor ran
+    };
+
     bool claimMarker();
+    sensors::SensorCall sensorCall(const std::filesystem::path& program) const;
+    SensorAnswer answerFromProgram() const;
+    SensorAnswer answerFromDemo() const;
+    // Mails the event through the family library when the state mail set asks for it, and logs
+    // whether the mail went out.
+    void mailState(MailEvent event, const std::string& state);
     void log(const char* token, const std::string& first, const std::string& message = {});
-    void trace(const char* kind, const Channel& channel);
+    void trace(dashboards::TraceIndex index, const char* kind, const std::string& value,
+               const std::string& unit);
     void appendLine(const std::filesystem::path& file, const std::string& line);
     void changeState(TileState next);
     std::filesystem::path traceFile(dashboards::TraceIndex index, bool whenOn) const;
@@ -47,6 +67,7 @@ class TileProcess {
     Reading reading_;
     TileState state_ = TileState::Ok;
     bool running_ = false;
+    std::optional<DemoAnswers> demo_;  // set for a tile of a demo profile
 };
 
 // The words a state is shown and logged by.

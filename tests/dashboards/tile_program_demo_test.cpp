@@ -1,0 +1,208 @@
+// The reference tile program on a copy of the demo dashboard: its tiles answered from the demo
+// data, and its state mails sent through the family library to an SMTP sink on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include "app/scramble.h"
+#include "app/settings.h"
+#include "dashboard_test_support.h"
+#include "dashboards/dashboard_file.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "support/local_server.h"
+#include "tile_program_support.h"
+
+namespace q::dashboards {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Child;
+using test::DashboardDir;
+using test::eventually;
+using test::hasToken;
+using test::linesOf;
+using test::tileBin;
+
+constexpr const char* kCpuTile = "0000";   // "1: CPU Total" 23 > 20: Warning
+constexpr const char* kDiskTile = "0001";  // "2: Utilization DM-1" 81 >= 80: Set Alert
+constexpr const char* kUser = "mailer";
+constexpr const char* kPassword = "Secret!42";
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::optional<LogEntry> firstEntry(const fs::path& log, const std::string& token, const std::string& key) {
+    for (const std::string& line : linesOf(log)) {
+        const LogEntry entry = readLogLine(line);
+        if (entry.token == token && entry.key == key) return entry;
+    }
+    return std::nullopt;
+}
+
+// A copy of the demo directory (demo data, demo profile, demo dashboard) in a directory with a
+// blank in its name, without any sensor program.
+struct DemoCopy {
+    DashboardDir top;
+    fs::path dir = top / "demo copy";
+    DashboardPlace place{dir, &families()[0]};
+
+    DemoCopy() {
+        fs::copy(QUANDREL_DEMO_DIR, dir, fs::copy_options::recursive);
+        EXPECT_FALSE(platform::fileExists(dir / "SAP CpuUsage.Exe"));
+        EXPECT_FALSE(platform::fileExists(dir / "SAP CpuUsage"));
+    }
+    // Changes one tile of the copied dashboard.
+    void change(const std::string& key, const std::function<void(TileDefinition&)>& edit) const {
+        DashboardRead read = readDashboard(place.definitionFile());
+        ASSERT_TRUE(read.ok()) << read.error;
+        TileDefinition tile = *read.dashboard.tile(key);
+        edit(tile);
+        ASSERT_EQ(putTile(read.dashboard, families()[0], tile, key), std::nullopt);
+        ASSERT_EQ(writeDashboard(place.definitionFile(), read.dashboard), "");
+    }
+    std::vector<std::string> args(const std::string& key) const {
+        std::string base = dir.string();
+        std::replace(base.begin(), base.end(), ' ', ';');
+        return {base, key, "--lifetime", "60", "--headless"};
+    }
+    fs::path trace(const std::string& name) const { return dir / name; }
+};
+
+TEST(DemoTiles, AnswerFromTheDemoDataAndColourByTheirRules) {
+    DemoCopy demo;
+    demo.change(kCpuTile, [&](TileDefinition& tile) {
+        tile.traces.traces[ValueTrace] = {true, true, demo.trace("Cpu.Trc").string()};
+    });
+    Child cpu(tileBin("SapOrv1"), demo.args(kCpuTile), demo.dir);
+    Child disk(tileBin("SapOrv1"), demo.args(kDiskTile), demo.dir);
+    const fs::path log = demo.place.logFile();
+
+    ASSERT_TRUE(
+        eventually([&] { return firstEntry(log, "Warn", kCpuTile) && firstEntry(log, "Alrt", kDiskTile); }));
+    EXPECT_FALSE(hasToken(log, "Fail"));
+    EXPECT_EQ(platform::trim(linesOf(demo.place.runningMarker(kCpuTile)).at(0)), std::to_string(cpu.pid()));
+
+    // Every channel of the demo record, traced with its value and unit (six columns wide).
+    ASSERT_TRUE(eventually([&] { return linesOf(demo.trace("Cpu.Trc")).size() >= 6; }));
+    const std::vector<std::string> traced = linesOf(demo.trace("Cpu.Trc"));
+    const std::vector<std::pair<std::string, std::string>> expected = {{"23", "PerCen"}, {"17", "PerCen"},
+                                                                       {"6", "PerCen"},  {"77", "PerCen"},
+                                                                       {"2", "PerCen"},  {"8", "Count"}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const TraceEntry entry = readTraceLine(traced[i]);
+        EXPECT_EQ(entry.kind, "ValTrc");
+        EXPECT_EQ(entry.tileName, "CpuUsage  ");
+        EXPECT_EQ(platform::trim(entry.profile), "SapDemo.P09");
+        EXPECT_EQ(entry.value, expected[i].first) << i;
+        EXPECT_EQ(platform::trim(entry.unit), expected[i].second) << i;
+    }
+
+    for (const char* key : {kCpuTile, kDiskTile}) platform::writeLineFile(demo.place.stopRequest(key), "");
+    EXPECT_EQ(cpu.waitEnd(10), 0);
+    EXPECT_EQ(disk.waitEnd(10), 0);
+    EXPECT_FALSE(fs::exists(demo.place.runningMarker(kCpuTile)));
+    EXPECT_TRUE(firstEntry(log, "Stop", kDiskTile));
+}
+
+TEST(DemoTiles, WithoutTheDemoDataTheTileFails) {
+    DemoCopy demo;
+    fs::remove(demo.dir / "SapDemo.Dat");
+    Child cpu(tileBin("SapOrv1"), demo.args(kCpuTile), demo.dir);
+    ASSERT_TRUE(eventually([&] { return firstEntry(demo.place.logFile(), "Fail", kCpuTile).has_value(); }));
+    EXPECT_EQ(firstEntry(demo.place.logFile(), "Fail", kCpuTile)->fields.at(3),
+              "File SapDemo.Dat missing...");
+}
+
+// An aiosmtpd sink on 127.0.0.1 with the login mailer / kPassword, and the demo copy whose disk
+// tile mails its state changes to it.
+class TileMail : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists("/usr/bin/python3")) << "install the Debian package python3";
+        port = q::test::freeLoopbackPort();
+        fs::create_directories(demo.top / "sink");
+        sink = std::make_unique<q::test::LocalServer>(
+            std::vector<std::string>{"/usr/bin/python3", QUANDREL_SMTP_SINK, std::to_string(port),
+                                     (demo.top / "sink").string(), kUser, kPassword},
+            demo.top.path(), port);
+        fs::copy_file(fs::path(QUANDREL_MAIL_LIBRARY_DIR) / "libSapOrvs.so", demo.dir / "libSapOrvs.so");
+    }
+
+    // The disk tile mails on a change to alert with `password`, and traces its mails.
+    void mailOnAlert(const std::string& password) {
+        const app::Settings settings;
+        const app::Scrambler scrambler(settings.scrambleKey, settings.byteKey);
+        demo.change(kDiskTile, [&](TileDefinition& tile) {
+            OrvMailSet& mail = tile.stateMail;
+            mail.recipient = "ops@example.com";
+            mail.sender = "tiles@example.org";
+            mail.subject = "State of %Sensor changed to %state";
+            mail.smtpUser = kUser;
+            ASSERT_EQ(setMailPassword(mail, password, scrambler), std::nullopt);
+            mail.smtpServer = "127.0.0.1:" + std::to_string(port);
+            mail.activated = mail.available = true;
+            mail.events[2] = true;  // red
+            tile.traces.traces[MailTrace] = {true, true, demo.trace("Mail.Trc").string()};
+        });
+    }
+
+    // The tile runs until its mail is logged; the entry of the "Mail" log line.
+    LogEntry runUntilMailed() {
+        Child disk(tileBin("SapOrv1"), demo.args(kDiskTile), demo.dir);
+        EXPECT_TRUE(
+            eventually([&] { return firstEntry(demo.place.logFile(), "Mail", kDiskTile).has_value(); }, 30));
+        platform::writeLineFile(demo.place.stopRequest(kDiskTile), "");
+        EXPECT_EQ(disk.waitEnd(10), 0);
+        return firstEntry(demo.place.logFile(), "Mail", kDiskTile).value_or(LogEntry{});
+    }
+
+    std::string mail(int number) const {
+        return platform::readBytes(demo.top / "sink" / ("mail" + std::to_string(number) + ".json"))
+            .value_or("");
+    }
+
+    DemoCopy demo;
+    int port = 0;
+    std::unique_ptr<q::test::LocalServer> sink;
+};
+
+TEST_F(TileMail, AnAlertIsMailedToTheRecipient) {
+    mailOnAlert(kPassword);
+    const LogEntry entry = runUntilMailed();
+    ASSERT_EQ(entry.fields.size(), 4u);
+    EXPECT_EQ(entry.fields[0], "Mail sent");
+    EXPECT_EQ(entry.fields[3], "Smtp sent to ops@example.com");
+
+    const std::string stored = mail(0);
+    EXPECT_TRUE(has(stored, "\"from\": \"tiles@example.org\"")) << stored;
+    EXPECT_TRUE(has(stored, "\"to\": [\"ops@example.com\"]")) << stored;
+    EXPECT_TRUE(has(stored, "\"authenticated\": true")) << stored;
+    EXPECT_TRUE(has(stored, "Subject: State of DMO/09 Disk Usage changed to Alert\\r\\n")) << stored;
+    EXPECT_TRUE(has(stored, "DiskUsage (0001): SAP DiskUsage.Exe SapDemo.P09: Alert\\r\\n")) << stored;
+    EXPECT_TRUE(has(stored, "2: Utilization DM-1: 81 PerCent\\r\\n")) << stored;
+    // Only the change to alert was asked for: the stop sends nothing.
+    EXPECT_EQ(mail(1), "");
+
+    const std::vector<std::string> traced = linesOf(demo.trace("Mail.Trc"));
+    ASSERT_EQ(traced.size(), 1u);
+    EXPECT_EQ(readTraceLine(traced[0]).kind, "S.Mail");
+    // The work file is gone and the password is in no file of the dashboard directory.
+    EXPECT_FALSE(fs::exists(demo.dir / "SapOrv0001.Wrk"));
+    for (const auto& file : fs::directory_iterator(demo.dir))
+        EXPECT_FALSE(has(platform::readBytes(file.path()).value_or(""), kPassword)) << file.path();
+}
+
+TEST_F(TileMail, ARefusedLoginIsLoggedAsAFailure) {
+    mailOnAlert("Wrong!42");
+    const LogEntry entry = runUntilMailed();
+    ASSERT_EQ(entry.fields.size(), 4u);
+    EXPECT_EQ(entry.fields[0], "Mail failed");
+    EXPECT_TRUE(entry.fields[3].starts_with("Smtp failed... ! ")) << entry.fields[3];
+    EXPECT_EQ(mail(0), "");
+    EXPECT_EQ(platform::readBytes(demo.top / "sink" / "logins.txt").value_or(""), "mailer refused\n");
+    EXPECT_TRUE(linesOf(demo.trace("Mail.Trc")).empty());
+    EXPECT_FALSE(fs::exists(demo.dir / "SapOrv0001.Wrk"));
+}
+
+}  // namespace
+}  // namespace q::dashboards
