@@ -6,6 +6,8 @@
 #include "dashboards/captions.h"
 #include "dashboards/dashboard_file.h"
 #include "dashboards/notification_pages.h"
+#include "dashboards/object_page.h"
+#include "dashboards/object_tiles.h"
 #include "dashboards/rules_page.h"
 #include "dashboards/settings_panel.h"
 #include "dashboards/tile_editing.h"
@@ -133,7 +135,7 @@ void appendOtherPages(std::vector<ui::ControlSpec>& f) {
     systems.height = 100;
     f.push_back(systems);
     f.push_back(at("Label681", Kind::Label, "Panel68", 0, 6, 350,
-                   "Global tiles are kept as stored: their hosts are chosen through the global access."));
+                   "The hosts of a global tile are chosen through the global access."));
 }
 
 // ---- Reading and writing the controls ----
@@ -176,10 +178,6 @@ void setChecked(app::App& app, const char* name, bool on) {
 
 std::string familyWord(const app::App& app) {
     return familyForMode(app.ctx.modeTag).word;
-}
-
-bool prtgFamily(const app::App& app) {
-    return familyForMode(app.ctx.modeTag).prefix == "Prtg";
 }
 
 // The pictures present under BaseDir: "Typ NN" for Gauges/GaugeNN.Jpg, probed in pairs until a
@@ -289,11 +287,7 @@ void fillEditor(app::App& app, const TileDefinition& d, const GridSettings& grid
     setChecked(app, "Check78", t.zoomOnAlert);
     setChecked(app, "Check79", t.keepData);
 
-    std::vector<ui::ListRow> systems;
-    for (const std::string& system : d.systems)
-        systems.push_back({system, -1, {"Identifier not available..."}});
-    field(app, "View60").setColumns({{"~  Host-System", 120}, {"Description...", 220}});
-    field(app, "View60").setRows(systems);
+    fillObjectPage(app, d);
     fillNotificationPages(app, d);
 }
 
@@ -350,13 +344,13 @@ void showPage(app::App& app, std::size_t index) {
     if (app::barCaption(app, 131) == caption::Rmove) app::grey(app, {131});
 }
 
-void showEditor(app::App& app, bool global) {
+void showEditor(app::App& app, bool objectPage) {
     field(app, kEditorPanel).setVisible(true);
     for (const char* list : {"View50", "View51"}) field(app, list).setVisible(false);
     ui::Control& pages = field(app, kPages);
     std::vector<std::string> captions;
     for (const Page& page : kPageTable) captions.push_back(page.caption ? page.caption : familyWord(app));
-    if (!global) captions.pop_back();
+    if (!objectPage) captions.pop_back();
     pages.setItems(captions);
     pages.setItemIndex(0);
     pages.setVisible(true);
@@ -393,6 +387,23 @@ std::optional<std::string> saveProblem(const DashboardPlace& place, const TileDe
     DashboardRead read = readDashboard(place.definitionFile());
     if (!read.ok()) return read.error;
     return putTile(read.dashboard, *place.family, d, oldKey);
+}
+
+// What the sensor screen knows about the sensor that ran last.
+TriedSensor triedSensor(app::App& app, const std::array<std::string, 4>& chartBars) {
+    TriedSensor sensor;
+    if (const ui::ListRow* row = sensors::selectedSensor(app)) {
+        sensor.name = row->caption;
+        sensor.description = row->subItems.empty() ? std::string() : row->subItems[0];
+    }
+    const ui::Control& commands = field(app, "View03");
+    sensor.command = sensors::commandName(app);
+    sensor.picture = commands.rows.empty() ? 0 : commands.rows.front().image;
+    sensor.parameters = sensors::parameterText(app);
+    if (field(app, "Combo02").visible) sensor.profileChoice = text(app, "Combo02");
+    sensor.profileFile = profiles::profileState(app).currentProfile;
+    sensor.chartBars = chartBars;
+    return sensor;
 }
 
 }  // namespace
@@ -434,43 +445,37 @@ void openTile(app::App& app, const std::string& key) {
     fillEditor(app, *definition, read.dashboard.settings(), running ? "Running" : "Stopped");
     resetRulesPage(app, definition->systems);
     selectListRow(app, key);
-    showEditor(app, trim(definition->tile.profile) == "Global");
+    showEditor(app, hasObjectPage(app, *definition));
     offerStartOrStop(app, running);
     app::offer(app, 141, caption::Save, "Saves the " + familyWord(app) + "...", false);
     app::offer(app, 131, caption::Delete, "Delete the " + familyWord(app) + "...", !running);
 }
 
 void prepareNewTile(app::App& app) {
-    if (prtgFamily(app))
-        return app.message("PRTG tiles are made from the PRTG object tree, which cannot add tiles yet.");
-    if (platform::startsWith(trim(text(app, "Combo02")), "Global"))
-        return app.message("Global tiles need the global access, which cannot add tiles yet.");
+    const TileSources& sources = tileSources(app);
+    std::optional<PrtgSensorSource> prtgSensor;
+    if (prtgFamily(app)) {
+        if (sources.prtgSensor) prtgSensor = sources.prtgSensor();
+        if (!prtgSensor) return app.message("No PRTG-Sensor chosen: show the Channels of a Sensor first !");
+    }
     field(app, "Timer2").setEnabled(false);
     const DashboardPlace place = dashboardPlace(app);
     if (!ensureDashboardFile(place)) return app.message("Error loading " + place.family->base + ".Prf !");
     const DashboardRead read = readDashboard(place.definitionFile());
     if (!read.ok()) return app.message(read.error);
 
-    TriedSensor sensor;
-    if (const ui::ListRow* row = sensors::selectedSensor(app)) {
-        sensor.name = row->caption;
-        sensor.description = row->subItems.empty() ? std::string() : row->subItems[0];
-    }
-    const ui::Control& commands = field(app, "View03");
-    sensor.command = sensors::commandName(app);
-    sensor.picture = commands.rows.empty() ? 0 : commands.rows.front().image;
-    sensor.parameters = sensors::parameterText(app);
-    if (field(app, "Combo02").visible) sensor.profileChoice = text(app, "Combo02");
-    sensor.profileFile = profiles::profileState(app).currentProfile;
-    sensor.chartBars = chartBarsOf(sensors::chartState(app).chosenChannels);
-
-    const TileDefinition definition =
-        newTileFrom(sensor, firstFreeCell(read.dashboard), app.ctx.currentDir.string());
+    const std::string key = firstFreeCell(read.dashboard);
+    const std::string directory = app.ctx.currentDir.string();
+    const auto chartBars = chartBarsOf(sensors::chartState(app).chosenChannels);
+    TileDefinition definition = prtgSensor ? prtgTileFrom(*prtgSensor, chartBars, key, directory)
+                                           : newTileFrom(triedSensor(app, chartBars), key, directory);
+    if (const auto global = !prtgSensor && sources.globalAccess ? sources.globalAccess() : std::nullopt)
+        makeGlobal(definition, *global);
     TileEditorState& state = tileEditorState(app);
     state = {true, true, false, "", definition, {}};
     fillEditor(app, definition, read.dashboard.settings(), "New...");
-    resetRulesPage(app, {});
-    showEditor(app, false);
+    resetRulesPage(app, definition.systems);
+    showEditor(app, hasObjectPage(app, definition));
     app::offer(app, 241, caption::Create, "Creates the new " + familyWord(app) + "...");
 }
 
@@ -593,6 +598,7 @@ void wireTileEditor(app::App& app) {
     wireFields(app);
     wireRulesPage(app);
     wireNotificationPages(app);
+    wireObjectPage(app);
     app.addBarCommand(121, caption::Dsply, [&app](int) { openTile(app, selectedKey(app, "View50")); });
     for (const char* list : {"View50", "View51"})
         app.win.onDoubleClick(list, [&app, list](int) {

@@ -7,6 +7,7 @@
 #include "monitoring/export.h"
 #include "monitoring/global_access.h"
 #include "monitoring/global_sensors.h"
+#include "monitoring/global_tiles.h"
 #include "monitoring/log_view.h"
 #include "monitoring/monitor_tree.h"
 #include "monitoring/monitoring_form.h"
@@ -47,6 +48,7 @@ void wire(app::App& app) {
     wireAlertTree(app);
     wireMonitorTree(app);
     wireGlobalAccess(app);
+    lendGlobalAccessToTiles(app);
     wireLogView(app);
     app.addBarCommand(111, profiles::caption::Verify, [&app](int) { verifyProfile(app); });
     sensors::sensorState(app).showDefinition = [&app](const std::string& caption) {

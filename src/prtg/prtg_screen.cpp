@@ -15,6 +15,7 @@
 #include "profiles/profile_state.h"
 #include "prtg/captions.h"
 #include "prtg/prtg_request.h"
+#include "prtg/prtg_tiles.h"
 #include "sensors/captions.h"
 #include "sensors/result_format.h"
 #include "sensors/result_reader.h"
@@ -41,10 +42,7 @@ constexpr int kTypeColumn = 3;
 constexpr int kKindColumn = 4;
 constexpr int kWideTypeColumn = 120;
 
-// What the object list works on between events.
-struct Session {
-    ObjectTree tree;
-};
+using Session = LoadedTree;
 
 bool prtgMode(const app::App& app) {
     return app.ctx.modeTag == "PrtgOrvs";
@@ -118,6 +116,8 @@ void showMain(app::App& app, Session& session) {
     if (!fromFile && !request(app, kTreePath)) return;
     const auto tree = readTreeFile(fromFile ? app.ctx.inBaseDir(kSecondArgumentTree) : answerFile(app));
     session.tree = tree.value_or(ObjectTree{});
+    session.serverProfile = profileFileName(app);
+    session.channelsOf.clear();
     if (ui::Control* full = app.win.find("View00")) fillObjectList(*full, session.tree);
     for (const char* name : kLevelSwitches) {
         ui::Control& level = app.win.at(name);
@@ -151,10 +151,10 @@ void showSelected(app::App& app, const Session& session) {
 }
 
 // "Sensr": the sensor's channels, read by the result reader.
-void showChannels(app::App& app, const Session& session) {
+void showChannels(app::App& app, Session& session) {
     const PrtgObject* object = selectedObject(app, session);
     if (!object) return;
-    request(app, channelsPath(object->id));
+    session.channelsOf = request(app, channelsPath(object->id)) ? object->id : std::string();
     sensors::readResult(app);
 }
 
@@ -229,6 +229,7 @@ void wirePrtg(app::App& app) {
             sensors::rebuildSensorList(app, level);
         });
     if (app.win.find("View0x")) app.win.onSelect("View0x", [&app, session] { objectChosen(app, *session); });
+    lendTreeToTiles(app, session);
 }
 
 }  // namespace q::prtg

@@ -486,12 +486,11 @@ TEST_F(TileEditor, NotificationPagesEnableActivateOnlyForCompleteSets) {
     EXPECT_EQ(tile->rules[0].item, "<Response>");
 }
 
-TEST_F(TileEditor, PrtgTilesAreNotMadeHere) {
+TEST_F(TileEditor, PrtgTilesNeedTheChannelsOfASensorShownFirst) {
     Headless program(dir.path(), {"/PrtgOrvs"});
     prepareNewTile(*program.app);
-    EXPECT_EQ(program.shown(),
-              (std::vector<std::string>{
-                  "message: PRTG tiles are made from the PRTG object tree, which cannot add tiles yet."}));
+    EXPECT_EQ(program.shown(), (std::vector<std::string>{
+                                   "message: No PRTG-Sensor chosen: show the Channels of a Sensor first !"}));
     EXPECT_FALSE(program.control("Tab01").visible);
 }
 
