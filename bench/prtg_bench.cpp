@@ -2,6 +2,7 @@
 // list, against a plain download of the same answer and against reading the same bytes from disk.
 //   quandrel_prtg_bench [SENSORS] [ROUNDS]   (defaults 10000 and 5)
 // Prints the best time of each over the rounds and the ratios; goal: fetch+read+list <= 3 x download.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +50,13 @@ void writeTree(const fs::path& file, int sensors) {
     out << "</probenode>\n</group>\n</nodes>\n</sensortree>\n</prtg>\n";
 }
 
+// Page faults so far: on a busy machine they, not the parsing, set the time of reading a large tree.
+long pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
@@ -63,7 +71,9 @@ int main(int argc, char** argv) {
     writeTree(dir / "answers" / "tree.xml", sensors);
 
     double bestDisk = 1e9, bestDownload = 1e9, bestList = 1e9;
+    double bestFetch = 1e9, bestRead = 1e9, bestFill = 1e9;
     std::size_t bytes = 0, listed = 0;
+    long faults = 0;
     {
         test::PrtgTestServer server(dir / "answers", dir, "admin", "secret");
         const prtg::PrtgAccount account{"127.0.0.1", "admin", "secret", std::to_string(server.port()), false};
@@ -78,13 +88,20 @@ int main(int argc, char** argv) {
             http.get(url, dir / "Plain.Wxx");
             bestDownload = std::min(bestDownload, seconds(Clock::now() - start));
 
+            const long faultsBefore = pageFaults();
             start = Clock::now();
             ui::Control list;
             if (prtg::fetchAnswer(http, url, dir / "My.Wxx", {})) {
-                const auto tree = prtg::readTreeFile(dir / "My.Wxx");
-                prtg::fillObjectList(list, tree.value_or(prtg::ObjectTree{}));
+                const auto fetched = Clock::now();
+                const prtg::ObjectTree tree = prtg::readTreeFile(dir / "My.Wxx").value_or(prtg::ObjectTree{});
+                const auto read = Clock::now();
+                prtg::fillObjectList(list, tree);
+                bestFetch = std::min(bestFetch, seconds(fetched - start));
+                bestRead = std::min(bestRead, seconds(read - fetched));
+                bestFill = std::min(bestFill, seconds(Clock::now() - read));
             }
             bestList = std::min(bestList, seconds(Clock::now() - start));
+            faults = pageFaults() - faultsBefore;
             listed = list.rows.size();
         }
     }
@@ -94,6 +111,8 @@ int main(int argc, char** argv) {
     std::printf("read bytes (disk)  %.4f s\n", bestDisk);
     std::printf("download only      %.4f s\n", bestDownload);
     std::printf("fetch+read+list    %.4f s\n", bestList);
+    std::printf("  best parts       fetch %.4f s, read %.4f s, list %.4f s\n", bestFetch, bestRead, bestFill);
+    std::printf("page faults        %ld (fetch+read+list, last round)\n", faults);
     std::printf("ratio to download  %.2f (goal <= 3.0)\n", bestList / bestDownload);
     std::printf("ratio to disk read %.2f\n", bestList / bestDisk);
     return listed > static_cast<std::size_t>(sensors) ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -24,10 +25,16 @@ std::string trimRight(std::string_view text) {
     return std::string(text.substr(0, end));
 }
 
-std::string trim(std::string_view text) {
+std::string_view trimView(std::string_view text) {
     std::size_t begin = 0;
     while (begin < text.size() && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
-    return trimRight(text.substr(begin));
+    std::size_t end = text.size();
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
+    return text.substr(begin, end - begin);
+}
+
+std::string trim(std::string_view text) {
+    return std::string(trimView(text));
 }
 
 std::string toUpper(std::string_view text) {
@@ -45,7 +52,9 @@ std::string toLower(std::string_view text) {
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && toUpper(a) == toUpper(b);
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return upper(x) == upper(y); });
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -150,6 +159,8 @@ std::string cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string utf8ToCp1252(std::string_view text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(text);  // plain ASCII reads the same in both
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {

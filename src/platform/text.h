@@ -12,6 +12,7 @@ std::string cols(std::string_view line, std::size_t from, std::size_t to);
 std::string colsFrom(std::string_view line, std::size_t from);
 
 std::string trim(std::string_view text);
+std::string_view trimView(std::string_view text);  // the same text without copying it
 std::string trimRight(std::string_view text);
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);

@@ -13,15 +13,13 @@ namespace q::prtg {
 namespace {
 
 namespace img = ui::img;
-using platform::startsWith;
-using platform::toUpper;
 
 // Element names of the sensor tree and of the type tables.
 struct TypeNames {
     ObjectType type;
-    const char* treeNode;  // <probenode id="..">
-    const char* table;     // <probes><item>..
-    const char* column;    // the name column of a table row
+    std::string_view treeNode;  // <probenode id="..">
+    std::string_view table;     // <probes><item>..
+    const char* column;         // the name column of a table row
 };
 constexpr TypeNames kTypes[] = {
     {ObjectType::Probe, "probenode", "probes", "probe"},
@@ -31,51 +29,48 @@ constexpr TypeNames kTypes[] = {
 };
 
 std::string text(const pugi::xml_node& node) {
-    return platform::utf8ToCp1252(platform::trim(node.child_value()));
+    return platform::utf8ToCp1252(platform::trimView(node.child_value()));
 }
 
 std::string childText(const pugi::xml_node& node, const char* name) {
     return text(node.child(name));
 }
 
-// Names of the enclosing objects while the tree is walked down.
-struct Enclosing {
-    std::string probe, group, device;
+void setPicture(PrtgObject& object) {
+    object.picture = objectPicture(object.type, object.name, object.sensorKind);
+}
 
-    void enter(const PrtgObject& object) {
-        switch (object.type) {
+// The enclosing probe, nearest group and device while the tree is walked down, as positions in
+// the tree (names are copied once, into each object).
+struct Enclosing {
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t probe = kNone, group = kNone, device = kNone;
+
+    Enclosing around(ObjectType type, std::size_t at) const {
+        switch (type) {
             case ObjectType::Probe:
-                *this = {object.name, "", ""};
-                break;
+                return {at, kNone, kNone};
             case ObjectType::Group:
-                group = object.name;
-                device.clear();
-                break;
+                return {probe, at, kNone};
             case ObjectType::Device:
-                device = object.name;
-                break;
+                return {probe, group, at};
             case ObjectType::Sensor:
                 break;
         }
+        return *this;
     }
 };
 
-void finish(PrtgObject& object, const Enclosing& enclosing) {
-    object.probe = enclosing.probe;
-    object.group = enclosing.group;
-    object.device = enclosing.device;
-    object.picture = objectPicture(object.type, object.name, object.sensorKind);
+const std::string& nameAt(const ObjectTree& tree, std::size_t at) {
+    static const std::string kNoName;
+    return at == Enclosing::kNone ? kNoName : tree[at].name;
 }
 
 // The fields of a tree node are its child elements; the later of <name> and <name_raw> wins, and
 // the status is whichever of <status> and <active> comes first.
-PrtgObject treeObject(const pugi::xml_node& node, ObjectType type, const std::string& parentId) {
-    PrtgObject object;
-    object.type = type;
-    object.id = node.attribute("id").value();
-    object.parentId = parentId;
+void readTreeFields(const pugi::xml_node& node, PrtgObject& object) {
     for (const pugi::xml_node& field : node.children()) {
-        const std::string tag = field.name();
+        const std::string_view tag = field.name();
         if (tag == "name" || tag == "name_raw")
             object.name = text(field);
         else if (tag == "host" || tag == "sensortype")
@@ -85,29 +80,43 @@ PrtgObject treeObject(const pugi::xml_node& node, ObjectType type, const std::st
         else if ((tag == "status" || tag == "active") && object.status.empty())
             object.status = text(field);
     }
-    return object;
 }
 
 const TypeNames* treeNodeType(const pugi::xml_node& node) {
+    const std::string_view name = node.name();
     for (const TypeNames& names : kTypes)
-        if (std::string_view(node.name()) == names.treeNode && node.attribute("id")) return &names;
+        if (name == names.treeNode) return node.attribute("id") ? &names : nullptr;
     return nullptr;
 }
 
-void walkTree(const pugi::xml_node& parent, const std::string& parentId, Enclosing enclosing, ObjectTree& tree) {
+// How many objects the tree below `parent` holds, so that the tree is allocated once.
+std::size_t countTreeNodes(const pugi::xml_node& parent) {
+    std::size_t count = 0;
+    for (const pugi::xml_node& node : parent.children())
+        if (node.type() == pugi::node_element) count += (treeNodeType(node) ? 1 : 0) + countTreeNodes(node);
+    return count;
+}
+
+void walkTree(const pugi::xml_node& parent, std::size_t parentAt, const Enclosing& enclosing,
+              ObjectTree& tree) {
     for (const pugi::xml_node& node : parent.children()) {
         const TypeNames* names = treeNodeType(node);
         if (!names) {
-            if (node.type() == pugi::node_element) walkTree(node, parentId, enclosing, tree);
+            if (node.type() == pugi::node_element) walkTree(node, parentAt, enclosing, tree);
             continue;
         }
-        PrtgObject object = treeObject(node, names->type, parentId);
-        Enclosing inner = enclosing;
-        inner.enter(object);
-        finish(object, inner);
-        const std::string id = object.id;
-        tree.push_back(std::move(object));
-        walkTree(node, id, inner, tree);
+        const std::size_t at = tree.size();
+        PrtgObject& object = tree.emplace_back();
+        object.type = names->type;
+        object.id = node.attribute("id").value();
+        if (parentAt != Enclosing::kNone) object.parentId = tree[parentAt].id;
+        readTreeFields(node, object);
+        const Enclosing inner = enclosing.around(object.type, at);
+        object.probe = nameAt(tree, inner.probe);
+        object.group = nameAt(tree, inner.group);
+        object.device = nameAt(tree, inner.device);
+        setPicture(object);
+        walkTree(node, at, inner, tree);
     }
 }
 
@@ -122,11 +131,17 @@ void readTable(const pugi::xml_node& table, const TypeNames& names, ObjectTree& 
         object.hostOrSensorType = item.child("host") ? childText(item, "host") : childText(item, "type");
         object.sensorKind = childText(item, "type_raw");
         object.status = childText(item, "status");
-        const Enclosing enclosing{childText(item, "probe"), childText(item, "group"), childText(item, "device")};
-        finish(object, enclosing);
+        object.probe = childText(item, "probe");
+        object.group = childText(item, "group");
+        object.device = childText(item, "device");
+        setPicture(object);
         tree.push_back(std::move(object));
     }
 }
+
+// Element texts are kept in the elements themselves rather than in child nodes of their own: the
+// document of a large tree then takes about half the memory and is read that much faster.
+constexpr unsigned kTreeParseOptions = pugi::parse_default | pugi::parse_embed_pcdata;
 
 std::optional<ObjectTree> readTree(const pugi::xml_document& doc) {
     ObjectTree tree;
@@ -136,12 +151,13 @@ std::optional<ObjectTree> readTree(const pugi::xml_document& doc) {
             readTable(root, names, tree);
             return tree;
         }
-    walkTree(doc, "", {}, tree);
+    tree.reserve(countTreeNodes(doc));
+    walkTree(doc, Enclosing::kNone, {}, tree);
     return tree;
 }
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return startsWith(toUpper(text.substr(0, prefix.size())), prefix);
+    return platform::equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 }  // namespace
@@ -162,13 +178,13 @@ const char* typeName(ObjectType type) {
 
 std::optional<ObjectTree> readTreeText(std::string_view xml) {
     pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size())) return std::nullopt;
+    if (!doc.load_buffer(xml.data(), xml.size(), kTreeParseOptions)) return std::nullopt;
     return readTree(doc);
 }
 
 std::optional<ObjectTree> readTreeFile(const std::filesystem::path& file) {
     pugi::xml_document doc;
-    if (!doc.load_file(file.c_str())) return std::nullopt;
+    if (!doc.load_file(file.c_str(), kTreeParseOptions)) return std::nullopt;
     return readTree(doc);
 }
 

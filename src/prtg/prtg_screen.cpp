@@ -114,8 +114,8 @@ void showObjects(app::App& app, const ObjectTree& objects) {
 void showMain(app::App& app, Session& session) {
     const bool fromFile = app.ctx.argumentIs(2, "/Prtg");
     if (!fromFile && !request(app, kTreePath)) return;
-    const auto tree = readTreeFile(fromFile ? app.ctx.inBaseDir(kSecondArgumentTree) : answerFile(app));
-    session.tree = tree.value_or(ObjectTree{});
+    const auto file = fromFile ? app.ctx.inBaseDir(kSecondArgumentTree) : answerFile(app);
+    session.tree = readTreeFile(file).value_or(ObjectTree{});
     session.serverProfile = profileFileName(app);
     session.channelsOf.clear();
     if (ui::Control* full = app.win.find("View00")) fillObjectList(*full, session.tree);

@@ -1,5 +1,6 @@
 #include "sensors/result_format.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/text.h"
@@ -75,14 +76,15 @@ std::optional<std::string> bitPattern(const std::string& value) {
 }
 
 std::string capitaliseWord(const std::string& text) {
-    const std::string lower = platform::toLower(text);
-    if (text.empty() || (text != lower && text != platform::toUpper(text))) return text;
-    std::string out = lower;
-    out[0] = platform::toUpper(out.substr(0, 1))[0];
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+    if (std::any_of(text.begin(), text.end(), isUpper) && std::any_of(text.begin(), text.end(), isLower))
+        return text;  // mixed case is kept as written
+    std::string out = platform::toLower(text);
     static constexpr std::string_view kBreaks = " _-.:01234567890()!/&";
-    for (std::size_t i = 1; i < out.size(); ++i)
-        if (out[i] != ' ' && kBreaks.find(out[i - 1]) != std::string_view::npos)
-            out[i] = platform::toUpper(out.substr(i, 1))[0];
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (isLower(out[i]) && (i == 0 || kBreaks.find(out[i - 1]) != std::string_view::npos))
+            out[i] = static_cast<char>(out[i] - 'a' + 'A');
     return out;
 }
 

@@ -37,7 +37,22 @@ TEST(Text, Windows1252RoundTripsThroughUtf8) {
     EXPECT_EQ(utf8ToCp1252(utf8), all);
     EXPECT_EQ(cp1252ToUtf8("\x80\xA7\xE4"), "\u20AC\u00A7\u00E4");
     EXPECT_EQ(utf8ToCp1252("\u20AC \u00E4"), "\x80 \xE4");
+    EXPECT_EQ(utf8ToCp1252("plain ASCII"), "plain ASCII");
     EXPECT_FALSE(isValidUtf8("\xE4x"));
+}
+
+TEST(Text, TrimsAndComparesWithoutCase) {
+    EXPECT_EQ(trimView(" \t Web 1 \r\n"), "Web 1");
+    EXPECT_EQ(trimView("  "), "");
+    EXPECT_EQ(trim("\tx"), "x");
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    const Case cases[] = {{"Ping", "PING", true}, {"ping", "pinG", true}, {"", "", true},
+                          {"ping", "pong", false}, {"pin", "ping", false}, {"\xE4", "\xC4", false}};
+    for (const Case& c : cases) EXPECT_EQ(equalsIgnoringCase(c.a, c.b), c.equal) << c.a << " " << c.b;
 }
 
 }  // namespace q::platform

@@ -38,6 +38,30 @@ TEST(PrtgTree, DecodesEntitiesAndKeepsWindows1252Text) {
     EXPECT_EQ(findObject(*tree, "51")->name, "Regal S\xFC" "d");
 }
 
+TEST(PrtgTree, ReadsNodeTextsInEveryXmlForm) {
+    struct Case {
+        const char* element;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"<name>  Web &lt;1&gt; &amp; &quot;2&quot; &apos;3&apos;  </name>", "Web <1> & \"2\" '3'"},
+        {"<name><![CDATA[A & <B>]]></name>", "A & <B>"},
+        {"<name>Caf&#233; &#x20AC;</name>", "Caf\xE9 \x80"},
+        {"<name>\xC3\xA4rger</name>", "\xE4rger"},
+        {"<name/>", ""},
+        {"<name>Old</name><name_raw>Raw</name_raw>", "Raw"},
+    };
+    const std::string before = "<prtg><sensortree><nodes><group id=\"5\">";
+    const std::string after = "<device id=\"6\"><name>D</name></device></group></nodes></sensortree></prtg>";
+    for (const Case& c : cases) {
+        const auto tree = readTreeText(before + c.element + after);
+        ASSERT_TRUE(tree) << c.element;
+        ASSERT_EQ(ids(*tree), (std::vector<std::string>{"5", "6"})) << c.element;
+        EXPECT_EQ(tree->front().name, c.name) << c.element;
+        EXPECT_EQ(tree->back().group, c.name) << c.element;
+    }
+}
+
 TEST(PrtgTree, StatusIsWhicheverOfStatusAndActiveComesFirst) {
     const auto tree = readTreeFile(kTree);
     ASSERT_TRUE(tree);
