@@ -1,14 +1,13 @@
 #pragma once
 // Trying a tile's notifications from the editor: 151 "SMail" sends a test mail of the shown mail
 // set through the family library, 151 "SExec" starts the shown program-start set.
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "dashboards/notification_pages.h"
+#include "dashboards/program_start.h"
 #include "dashboards/tile_lines.h"
-#include "platform/process.h"
 
 namespace q::app {
 class App;
@@ -27,14 +26,6 @@ std::string testMailSubject(const std::string& subject, const std::string& heade
 // text to show: the library's answer, or "Smtp failed... ! " and the reason.
 std::string sendTestMail(const std::filesystem::path& libraryDir, const std::string& word,
                          const MailFields& mail, const std::filesystem::path& workFile);
-
-// The parameters as the program's arguments: blanks separate, '...' and "..." keep blanks.
-std::vector<std::string> splitParameters(const std::string& text);
-
-// Starts the set's program in its directory: as an argument list, or through "/bin/sh -c" when
-// the set says "UseShell". A run that is waited for is stopped after `limit`. Returns the text to
-// show; empty for a program started without waiting.
-std::string runTestExec(platform::Processes& processes, const OrvExecSet& set, std::chrono::milliseconds limit);
 
 void wireNotificationTrials(app::App& app);
 

@@ -4,20 +4,17 @@
 
 #include "app/scramble.h"
 #include "app/settings.h"
-#include "dashboard_test_support.h"
-#include "dashboards/dashboard_file.h"
-#include "platform/files.h"
+#include "demo_tiles.h"
 #include "platform/text.h"
-#include "support/local_server.h"
-#include "tile_program_support.h"
 
 namespace q::dashboards {
 namespace {
 
 namespace fs = std::filesystem;
 using test::Child;
-using test::DashboardDir;
+using test::DemoCopy;
 using test::eventually;
+using test::firstEntry;
 using test::hasToken;
 using test::linesOf;
 using test::tileBin;
@@ -30,43 +27,6 @@ constexpr const char* kPassword = "Secret!42";
 bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
-
-std::optional<LogEntry> firstEntry(const fs::path& log, const std::string& token, const std::string& key) {
-    for (const std::string& line : linesOf(log)) {
-        const LogEntry entry = readLogLine(line);
-        if (entry.token == token && entry.key == key) return entry;
-    }
-    return std::nullopt;
-}
-
-// A copy of the demo directory (demo data, demo profile, demo dashboard) in a directory with a
-// blank in its name, without any sensor program.
-struct DemoCopy {
-    DashboardDir top;
-    fs::path dir = top / "demo copy";
-    DashboardPlace place{dir, &families()[0]};
-
-    DemoCopy() {
-        fs::copy(QUANDREL_DEMO_DIR, dir, fs::copy_options::recursive);
-        EXPECT_FALSE(platform::fileExists(dir / "SAP CpuUsage.Exe"));
-        EXPECT_FALSE(platform::fileExists(dir / "SAP CpuUsage"));
-    }
-    // Changes one tile of the copied dashboard.
-    void change(const std::string& key, const std::function<void(TileDefinition&)>& edit) const {
-        DashboardRead read = readDashboard(place.definitionFile());
-        ASSERT_TRUE(read.ok()) << read.error;
-        TileDefinition tile = *read.dashboard.tile(key);
-        edit(tile);
-        ASSERT_EQ(putTile(read.dashboard, families()[0], tile, key), std::nullopt);
-        ASSERT_EQ(writeDashboard(place.definitionFile(), read.dashboard), "");
-    }
-    std::vector<std::string> args(const std::string& key) const {
-        std::string base = dir.string();
-        std::replace(base.begin(), base.end(), ' ', ';');
-        return {base, key, "--lifetime", "60", "--headless"};
-    }
-    fs::path trace(const std::string& name) const { return dir / name; }
-};
 
 TEST(DemoTiles, AnswerFromTheDemoDataAndColourByTheirRules) {
     DemoCopy demo;
@@ -119,13 +79,7 @@ class TileMail : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists("/usr/bin/python3")) << "install the Debian package python3";
-        port = q::test::freeLoopbackPort();
-        fs::create_directories(demo.top / "sink");
-        sink = std::make_unique<q::test::LocalServer>(
-            std::vector<std::string>{"/usr/bin/python3", QUANDREL_SMTP_SINK, std::to_string(port),
-                                     (demo.top / "sink").string(), kUser, kPassword},
-            demo.top.path(), port);
-        fs::copy_file(fs::path(QUANDREL_MAIL_LIBRARY_DIR) / "libSapOrvs.so", demo.dir / "libSapOrvs.so");
+        sink = std::make_unique<test::SmtpSink>(demo, kUser, kPassword);
     }
 
     // The disk tile mails on a change to alert with `password`, and traces its mails.
@@ -139,7 +93,7 @@ class TileMail : public ::testing::Test {
             mail.subject = "State of %Sensor changed to %state";
             mail.smtpUser = kUser;
             ASSERT_EQ(setMailPassword(mail, password, scrambler), std::nullopt);
-            mail.smtpServer = "127.0.0.1:" + std::to_string(port);
+            mail.smtpServer = sink->server();
             mail.activated = mail.available = true;
             mail.events[2] = true;  // red
             tile.traces.traces[MailTrace] = {true, true, demo.trace("Mail.Trc").string()};
@@ -156,14 +110,10 @@ class TileMail : public ::testing::Test {
         return firstEntry(demo.place.logFile(), "Mail", kDiskTile).value_or(LogEntry{});
     }
 
-    std::string mail(int number) const {
-        return platform::readBytes(demo.top / "sink" / ("mail" + std::to_string(number) + ".json"))
-            .value_or("");
-    }
+    std::string mail(int number) const { return sink->mail(number); }
 
     DemoCopy demo;
-    int port = 0;
-    std::unique_ptr<q::test::LocalServer> sink;
+    std::unique_ptr<test::SmtpSink> sink;
 };
 
 TEST_F(TileMail, AnAlertIsMailedToTheRecipient) {
@@ -199,7 +149,7 @@ TEST_F(TileMail, ARefusedLoginIsLoggedAsAFailure) {
     EXPECT_EQ(entry.fields[0], "Mail failed");
     EXPECT_TRUE(entry.fields[3].starts_with("Smtp failed... ! ")) << entry.fields[3];
     EXPECT_EQ(mail(0), "");
-    EXPECT_EQ(platform::readBytes(demo.top / "sink" / "logins.txt").value_or(""), "mailer refused\n");
+    EXPECT_EQ(sink->logins(), "mailer refused\n");
     EXPECT_TRUE(linesOf(demo.trace("Mail.Trc")).empty());
     EXPECT_FALSE(fs::exists(demo.dir / "SapOrv0001.Wrk"));
 }

@@ -108,6 +108,22 @@ TEST(NotificationTrials, SubjectPlaceholdersAreReplacedOnceInAnyCase) {
     for (const Case& c : cases) EXPECT_EQ(testMailSubject(c.subject, "SAP Dev", "Running"), c.expected) << c.subject;
 }
 
+TEST(NotificationTrials, ValuePlaceholdersAreFilledInOnePass) {
+    const std::vector<Placeholder> values = {
+        {"%Sensor", "Disk %State"}, {"%Channel", "DM-1"}, {"%Value", "81"}, {"%Unit", "PerCent"}};
+    struct Case {
+        const char *text, *expected;
+    };
+    const Case cases[] = {
+        {"%Sensor: %Channel: %Value %Unit", "Disk %State: DM-1: 81 PerCent"},
+        {"%VALUE%unit", "81PerCent"},
+        {"%Value and %Value", "81 and %Value"},
+        {"%Val", "%Val"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fillPlaceholders(c.text, values), c.expected) << c.text;
+}
+
 TEST(NotificationTrials, LibraryWordFollowsTheDashboardMode) {
     EXPECT_EQ(familyLibraryWord("SnmOrvs", true), "SnmOrvs");
     EXPECT_EQ(familyLibraryWord("PrtgOrvs", true), "PrtgOrvs");
@@ -147,21 +163,23 @@ struct ExecTrial : testing::Test {
 
 TEST_F(ExecTrial, WaitedStartPassesTheParametersAsArgumentsWithoutAShell) {
     writeRecorder(dir.path());
-    const std::string answer = runTestExec(processes, set("record", "'State of X'; touch hacked", true, false), 10s);
+    const std::string answer =
+        startProgram(processes, set("record", "'State of X'; touch hacked", true, false), 10s).text;
     EXPECT_EQ(answer, "record ended with exit code 0.");
     EXPECT_EQ(fileText(dir / "args.txt"), "State of X;\ntouch\nhacked\n");
     EXPECT_FALSE(fs::exists(dir / "hacked"));
 }
 
 TEST_F(ExecTrial, UseShellRunsTheLineThroughTheShell) {
-    const std::string answer = runTestExec(processes, set("echo", "shell line > out.txt", false, true), 10s);
+    const std::string answer =
+        startProgram(processes, set("echo", "shell line > out.txt", false, true), 10s).text;
     EXPECT_EQ(answer, "echo ended with exit code 0.");
     EXPECT_EQ(fileText(dir / "out.txt"), "shell line\n");
 }
 
 TEST_F(ExecTrial, StartWithoutWaitingReturnsAtOnce) {
     writeRecorder(dir.path());
-    EXPECT_EQ(runTestExec(processes, set("record", "one two", false, false), 10s), "");
+    EXPECT_EQ(startProgram(processes, set("record", "one two", false, false), 10s).text, "");
     ASSERT_TRUE(appears(dir / "args.txt"));
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(fileText(dir / "args.txt"), "one\ntwo\n");
@@ -169,15 +187,38 @@ TEST_F(ExecTrial, StartWithoutWaitingReturnsAtOnce) {
 
 TEST_F(ExecTrial, WaitIsBounded) {
     const auto started = std::chrono::steady_clock::now();
-    const std::string answer = runTestExec(processes, set("sleep", "30", true, false), 1s);
+    const std::string answer = startProgram(processes, set("sleep", "30", true, false), 1s).text;
     EXPECT_LT(std::chrono::steady_clock::now() - started, 15s);
     EXPECT_EQ(answer, "sleep still ran after 1 seconds: stopped.");
 }
 
 TEST_F(ExecTrial, MissingProgramIsAProcessingError) {
     for (bool wait : {false, true}) {
-        const std::string answer = runTestExec(processes, set("no-such-program", "", wait, false), 5s);
-        EXPECT_TRUE(answer.starts_with("Error - Processing Error occured...")) << answer;
+        const ProgramRun run = startProgram(processes, set("no-such-program", "", wait, false), 5s);
+        EXPECT_TRUE(run.failed);
+        EXPECT_TRUE(run.text.starts_with("Error - Processing Error occured...")) << run.text;
+    }
+}
+
+// Values come from the sensor: they fill single arguments, and reach a shell line only as
+// harmless characters.
+TEST_F(ExecTrial, ValuesNeverChangeWhatIsRun) {
+    writeRecorder(dir.path());
+    const std::vector<Placeholder> values = {{"%Channel", "C1; touch hacked"}, {"%Value", "$(touch hacked)"}};
+    struct Case {
+        const char *program, *parameters;
+        bool shell;
+        const char* recorded;
+    };
+    const Case cases[] = {
+        {"record", "'%Channel: %Value' x", false, "C1; touch hacked: $(touch hacked)\nx\n"},
+        {"./record", "'%Channel' %Value", true, "C1_ touch hacked\n__touch\nhacked_\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = startProgram(processes, set(c.program, c.parameters, true, c.shell), 10s, values);
+        EXPECT_FALSE(run.failed) << run.text;
+        EXPECT_EQ(fileText(dir / "args.txt"), c.recorded) << c.parameters;
+        EXPECT_FALSE(fs::exists(dir / "hacked")) << c.parameters;
     }
 }
 

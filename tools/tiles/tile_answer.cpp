@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "platform/text.h"
 #include "sensors/result_format.h"
@@ -51,10 +52,12 @@ TileState react(const std::string& reaction, Channel* channel) {
     if (reaction == "Warning") return TileState::Warning;
     if (reaction == "Set Alert") return TileState::Alert;
     if (!channel) return TileState::Ok;
-    if (reaction == "<Trace>")
-        channel->traced = true;
-    else if (!platform::startsWith(reaction, "<"))
-        channel->colour = reaction;
+    // The reactions that release the tile's value trace, value mail and value program start.
+    static const std::pair<const char*, bool Channel::*> releases[] = {
+        {"<Trace>", &Channel::traced}, {"<Mail>", &Channel::mailed}, {"<Exec>", &Channel::executed}};
+    for (const auto& [name, flag] : releases)
+        if (reaction == name) channel->*flag = true;
+    if (!platform::startsWith(reaction, "<")) channel->colour = reaction;
     return TileState::Ok;
 }
 

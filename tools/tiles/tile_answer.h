@@ -15,7 +15,9 @@ struct Channel {
     std::string value;  // as the sensor wrote it
     std::string unit;
     std::string colour;   // a colour named by a rule, else empty
-    bool traced = false;  // a "<Trace>" rule held for it
+    bool traced = false;    // a "<Trace>" rule held for it
+    bool mailed = false;    // a "<Mail>" rule held for it
+    bool executed = false;  // an "<Exec>" rule held for it
 };
 
 struct Reading {

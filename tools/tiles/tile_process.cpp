@@ -6,11 +6,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <utility>
 
 #include "app/scramble.h"
 #include "app/settings.h"
 #include "dashboards/family_mail_call.h"
-#include "dashboards/notification_trials.h"
 #include "dashboards/tile_log.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -45,6 +45,19 @@ bool markerOwnerAlive(const fs::path& marker) {
     if (!lines || lines->empty() || !platform::parseInt(platform::trim(lines->front()), pid) || pid <= 0)
         return false;
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+template <typename Set>
+bool usable(const Set& set) {
+    return set.activated && set.available;
+}
+
+// Whether `flag` holds for the channel now but did not in the previous reading.
+bool newlyReleased(const Channel& channel, const Reading& previous, bool Channel::*flag) {
+    if (!(channel.*flag)) return false;
+    for (const Channel& before : previous.channels)
+        if (before.name == channel.name) return !(before.*flag);
+    return true;
 }
 
 }  // namespace
@@ -85,7 +98,7 @@ std::string TileProcess::begin() {
     std::error_code ec;
     fs::remove(place_.stopRequest(key_), ec);
     log("Strt", "Running");
-    mailState(StartEvent, "Running");
+    notifyState(StartEvent, "Running");
     return {};
 }
 
@@ -148,17 +161,18 @@ TileProcess::SensorAnswer TileProcess::answerFromDemo() const {
 void TileProcess::runSensor() {
     if (!running_) return;
     const SensorAnswer answer = demo_ ? answerFromDemo() : answerFromProgram();
-    reading_ = readAnswer(answer.lines);
+    const Reading previous = std::exchange(reading_, readAnswer(answer.lines));
     if (!answer.error.empty()) reading_.error = answer.error;
     if (!reading_.error.empty()) {
         if (state_ != TileState::Failure) {
             log("Fail", "Failed", reading_.error);
-            mailState(FailureEvent, stateText(TileState::Failure));
+            notifyState(FailureEvent, stateText(TileState::Failure));
         }
         state_ = TileState::Failure;
         return;
     }
     changeState(applyRules(reading_, definition_.rules, answer.seconds));
+    notifyValues(previous);
     const fs::path values = traceFile(dashboards::ValueTrace, true);
     const fs::path released = traceFile(dashboards::ValueTrace, false);
     for (const Channel& channel : reading_.channels)
@@ -172,39 +186,68 @@ void TileProcess::changeState(TileState next) {
     if (next == TileState::Warning) log("Warn", "Warning");
     if (next == TileState::Alert) log("Alrt", "Alert");
     if (next == TileState::Ok) log("Rset", "Ok");
-    const MailEvent events[] = {GreenEvent, YellowEvent, RedEvent, FailureEvent};
-    mailState(events[static_cast<int>(next)], stateText(next));
+    const StateEvent events[] = {GreenEvent, YellowEvent, RedEvent, FailureEvent};
+    notifyState(events[static_cast<int>(next)], stateText(next));
 }
 
 void TileProcess::end() {
     if (!running_) return;
     running_ = false;
     log("Stop", "Stopped");
-    mailState(StopEvent, "Stopped");
+    notifyState(StopEvent, "Stopped");
     std::error_code ec;
     fs::remove(place_.runningMarker(key_), ec);
     fs::remove(place_.stopRequest(key_), ec);
     platform::wipeFile(place_.workFile(key_));
 }
 
-// The subject's "%Sensor" becomes the tile's header and "%State" the state; the body holds the
-// tile, its sensor and profile, and the channels of the latest reading.
-void TileProcess::mailState(MailEvent event, const std::string& state) {
-    const dashboards::OrvMailSet& set = definition_.stateMail;
-    if (!set.activated || !set.available || !set.events[event]) return;
+// The state mail's body holds the tile, its sensor and profile, and the channels of the latest
+// reading.
+void TileProcess::notifyState(StateEvent event, const std::string& state) {
     const dashboards::OrvTile& tile = definition_.tile;
+    const std::vector<dashboards::Placeholder> placeholders{{"%Sensor", tile.header}, {"%State", state}};
+    if (usable(definition_.stateMail) && definition_.stateMail.events[event]) {
+        std::vector<std::string> body{tile.name + " (" + key_ + "): " + tile.sensor + " " + tile.profile +
+                                      ": " + state};
+        for (const Channel& channel : reading_.channels)
+            body.push_back(channel.name + ": " + channel.value + " " + channel.unit);
+        sendMail(definition_.stateMail, placeholders, body, "S.Mail");
+    }
+    if (usable(definition_.stateExec) && definition_.stateExec.events[event])
+        execute(definition_.stateExec, placeholders, "S.Exec");
+}
+
+// A rule releases the value sets once when it starts to hold for a channel, not again on every
+// run while it keeps holding: a value that stays high sends one mail, not one per delay.
+void TileProcess::notifyValues(const Reading& previous) {
+    const dashboards::OrvTile& tile = definition_.tile;
+    for (const Channel& channel : reading_.channels) {
+        const std::vector<dashboards::Placeholder> placeholders{{"%Sensor", tile.header},
+                                                                {"%Channel", channel.name},
+                                                                {"%Value", channel.value},
+                                                                {"%Unit", channel.unit},
+                                                                {"%State", stateText(state_)}};
+        if (usable(definition_.valueMail) && newlyReleased(channel, previous, &Channel::mailed))
+            sendMail(definition_.valueMail, placeholders,
+                     {tile.name + " (" + key_ + "): " + tile.sensor + " " + tile.profile,
+                      channel.name + ": " + channel.value + " " + channel.unit},
+                     "V.Mail");
+        if (usable(definition_.valueExec) && newlyReleased(channel, previous, &Channel::executed))
+            execute(definition_.valueExec, placeholders, "V.Exec");
+    }
+}
+
+void TileProcess::sendMail(const dashboards::OrvMailSet& set,
+                           const std::vector<dashboards::Placeholder>& placeholders,
+                           const std::vector<std::string>& body, const char* traceKind) {
     const app::Settings settings = app::loadSettings(baseDir_);
     const app::Scrambler scrambler(settings.scrambleKey, settings.byteKey);
     const dashboards::MailFields mail{set.recipient,
                                       set.sender,
-                                      dashboards::testMailSubject(set.subject, tile.header, state),
+                                      dashboards::fillPlaceholders(set.subject, placeholders),
                                       set.smtpUser,
                                       dashboards::mailPassword(set, scrambler),
                                       set.smtpServer};
-    std::vector<std::string> body{tile.name + " (" + key_ + "): " + tile.sensor + " " + tile.profile + ": " +
-                                  state};
-    for (const Channel& channel : reading_.channels)
-        body.push_back(channel.name + ": " + channel.value + " " + channel.unit);
     fs::path workFile = place_.workFile(key_);
     workFile.replace_extension(".Wrk");
     const std::string answer =
@@ -212,7 +255,20 @@ void TileProcess::mailState(MailEvent event, const std::string& state) {
     if (!dashboards::mailSent(answer)) return log("Mail", "Mail failed", answer);
     log("Mail", "Mail sent", answer);
     if (definition_.traces.traces[dashboards::MailTrace].on)
-        trace(dashboards::MailTrace, "S.Mail", "1", "Mail");
+        trace(dashboards::MailTrace, traceKind, "1", "Mail");
+}
+
+// A program that is waited for holds the tile up to the wait limit; one started without waiting
+// runs on its own.
+void TileProcess::execute(const dashboards::OrvExecSet& set,
+                          const std::vector<dashboards::Placeholder>& placeholders, const char* traceKind) {
+    platform::SystemProcesses processes;
+    const dashboards::ProgramRun run =
+        dashboards::startProgram(processes, set, dashboards::kProgramWaitLimit, placeholders);
+    if (run.failed) return log("Exec", "Exec failed", run.text);
+    log("Exec", "Exec started", run.text.empty() ? platform::trim(set.program) + " started." : run.text);
+    if (definition_.traces.traces[dashboards::ExecTrace].on)
+        trace(dashboards::ExecTrace, traceKind, "1", "Exec");
 }
 
 fs::path TileProcess::traceFile(TraceIndex index, bool whenOn) const {

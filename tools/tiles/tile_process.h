@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dashboards/dashboard_file.h"
+#include "dashboards/program_start.h"
 #include "platform/clock.h"
 #include "sensors/runner.h"
 #include "tile_answer.h"
@@ -35,8 +36,8 @@ class TileProcess {
     TileState state() const { return state_; }
 
   private:
-    // The events of the state mail set, in the order of their switches.
-    enum MailEvent { GreenEvent, YellowEvent, RedEvent, FailureEvent, StartEvent, StopEvent };
+    // The events of the state mail and program-start sets, in the order of their switches.
+    enum StateEvent { GreenEvent, YellowEvent, RedEvent, FailureEvent, StartEvent, StopEvent };
 
     struct SensorAnswer {
         std::vector<std::string> lines;
@@ -48,9 +49,16 @@ class TileProcess {
     sensors::SensorCall sensorCall(const std::filesystem::path& program) const;
     SensorAnswer answerFromProgram() const;
     SensorAnswer answerFromDemo() const;
-    // Mails the event through the family library when the state mail set asks for it, and logs
-    // whether the mail went out.
-    void mailState(MailEvent event, const std::string& state);
+    // Mails the event and starts the state set's program when the state sets ask for it.
+    void notifyState(StateEvent event, const std::string& state);
+    // Mails and starts the value sets for the channels a "<Mail>" or "<Exec>" rule now releases.
+    void notifyValues(const Reading& previous);
+    // Sends the mail through the family library and logs whether it went out.
+    void sendMail(const dashboards::OrvMailSet& set, const std::vector<dashboards::Placeholder>& placeholders,
+                  const std::vector<std::string>& body, const char* traceKind);
+    // Starts the set's program and logs whether it was started.
+    void execute(const dashboards::OrvExecSet& set, const std::vector<dashboards::Placeholder>& placeholders,
+                 const char* traceKind);
     void log(const char* token, const std::string& first, const std::string& message = {});
     void trace(dashboards::TraceIndex index, const char* kind, const std::string& value,
                const std::string& unit);
