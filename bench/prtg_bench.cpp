@@ -2,6 +2,8 @@
 // list, against a plain download of the same answer and against reading the same bytes from disk.
 //   quandrel_prtg_bench [SENSORS] [ROUNDS]   (defaults 10000 and 5)
 // Prints the best time of each over the rounds and the ratios; goal: fetch+read+list <= 3 x download.
+// The first round reads into fresh memory (its page faults cost most of its time here); the later
+// rounds reuse it, as the program does when "Main" is pressed again; the first round is printed apart.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/memory.h"
 #include "prtg/object_tree.h"
 #include "prtg/prtg_request.h"
 #include "prtg/prtg_screen.h"
@@ -64,6 +67,7 @@ double seconds(Clock::duration d) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::keepFreedMemoryForReuse();  // as the program does
     const int sensors = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
     const fs::path dir = fs::temp_directory_path() / ("quandrel_prtg_bench_" + std::to_string(getpid()));
@@ -71,7 +75,7 @@ int main(int argc, char** argv) {
     writeTree(dir / "answers" / "tree.xml", sensors);
 
     double bestDisk = 1e9, bestDownload = 1e9, bestList = 1e9;
-    double bestFetch = 1e9, bestRead = 1e9, bestFill = 1e9;
+    double bestFetch = 1e9, bestRead = 1e9, bestFill = 1e9, firstList = 0;
     std::size_t bytes = 0, listed = 0;
     long faults = 0;
     {
@@ -101,6 +105,7 @@ int main(int argc, char** argv) {
                 bestFill = std::min(bestFill, seconds(Clock::now() - read));
             }
             bestList = std::min(bestList, seconds(Clock::now() - start));
+            if (round == 0) firstList = seconds(Clock::now() - start);
             faults = pageFaults() - faultsBefore;
             listed = list.rows.size();
         }
@@ -111,6 +116,7 @@ int main(int argc, char** argv) {
     std::printf("read bytes (disk)  %.4f s\n", bestDisk);
     std::printf("download only      %.4f s\n", bestDownload);
     std::printf("fetch+read+list    %.4f s\n", bestList);
+    std::printf("  first round      %.4f s (into fresh memory)\n", firstList);
     std::printf("  best parts       fetch %.4f s, read %.4f s, list %.4f s\n", bestFetch, bestRead, bestFill);
     std::printf("page faults        %ld (fetch+read+list, last round)\n", faults);
     std::printf("ratio to download  %.2f (goal <= 3.0)\n", bestList / bestDownload);

@@ -5,8 +5,10 @@
 
 #include "app/script_driver.h"
 #include "core/composition.h"
+#include "platform/memory.h"
 
 int main(int argc, char** argv) {
+    q::platform::keepFreedMemoryForReuse();
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::current_path(ec);
     const char* scriptPath = nullptr;
