@@ -226,7 +226,7 @@ void addSharedScreens(std::vector<ControlSpec>& form) {
     form.push_back(formPanel("Panel036"));
     form.push_back(formPanel("Panel040"));
     form.push_back(
-        hidden(formControl("Panel051", Kind::Panel, "", kScreenLeft + kContentLeft, 4, kContentWidth, 60)));
+        hidden(formControl("Panel051", Kind::Panel, "", kScreenLeft + kContentLeft, 4, kContentWidth, kWorkTop - 4)));
     form.push_back(picture("Paint03", "Panel051", 6, 18, 24, img::TileRunning));
     form.push_back(formPanel("Panel052"));
     form.push_back(picture("Paint04", "Panel052", kContentWidth - 30, 6, 24, img::TileRunning));

@@ -52,14 +52,16 @@ struct DemoCopy {
         EXPECT_FALSE(platform::fileExists(dir / "SAP CpuUsage.Exe"));
         EXPECT_FALSE(platform::fileExists(dir / "SAP CpuUsage"));
     }
-    // Changes one tile of the copied dashboard.
-    void change(const std::string& key, const std::function<void(TileDefinition&)>& edit) const {
-        DashboardRead read = readDashboard(place.definitionFile());
+    // Changes one tile of the copied dashboard (of the SAP family unless another is given).
+    void change(const std::string& key, const std::function<void(TileDefinition&)>& edit,
+                const Family& family = families()[0]) const {
+        const DashboardPlace familyPlace{dir, &family};
+        DashboardRead read = readDashboard(familyPlace.definitionFile());
         ASSERT_TRUE(read.ok()) << read.error;
         TileDefinition tile = *read.dashboard.tile(key);
         edit(tile);
-        ASSERT_EQ(putTile(read.dashboard, families()[0], tile, key), std::nullopt);
-        ASSERT_EQ(writeDashboard(place.definitionFile(), read.dashboard), "");
+        ASSERT_EQ(putTile(read.dashboard, family, tile, key), std::nullopt);
+        ASSERT_EQ(writeDashboard(familyPlace.definitionFile(), read.dashboard), "");
     }
     std::vector<std::string> args(const std::string& key) const {
         std::string base = dir.string();

@@ -64,6 +64,42 @@ TEST(DemoTiles, AnswerFromTheDemoDataAndColourByTheirRules) {
     EXPECT_TRUE(firstEntry(log, "Stop", kDiskTile));
 }
 
+// The S7 and SNMP demo dashboards: each tile answered from its family's demo data, coloured by
+// its rule (the change logged between start and stop) or staying Ok (only start and stop); the
+// values of the first run traced.
+TEST(DemoTiles, TheOtherFamiliesAnswerFromTheirDemoData) {
+    struct Case {
+        const char* program;
+        std::size_t family;  // in families()
+        const char* key;
+        std::vector<std::string> tokens;  // the tile's log entries from start to stop
+    };
+    const Case cases[] = {
+        {"SpsOrv1", 2, "0000", {"Strt", "Warn", "Stop"}},   // LED "Maint" 2 > 1
+        {"SpsOrv1", 2, "0100", {"Strt", "Stop"}},           // a Lime rule only
+        {"SnmpOrv1", 3, "0000", {"Strt", "Warn", "Stop"}},  // "2: tcpAttemptFails" 41 > 20
+        {"SnmpOrv1", 3, "0100", {"Strt", "Stop"}},          // "1: icmpInErrors" 0 is not > 0
+    };
+    DemoCopy demo;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.key);
+        const Family& family = families()[c.family];
+        const DashboardPlace place{demo.dir, &family};
+        const fs::path values = demo.trace(family.word + c.key + ".Trc");
+        demo.change(c.key, [&](TileDefinition& tile) { tile.traces.traces[ValueTrace] = {true, true, values.string()}; },
+                    family);
+        Child tile(tileBin(c.program), demo.args(c.key), demo.dir);
+        ASSERT_TRUE(eventually([&] { return !linesOf(values).empty(); }));  // a sensor run is done
+        EXPECT_EQ(readTraceLine(linesOf(values).front()).kind, "ValTrc");
+        platform::writeLineFile(place.stopRequest(c.key), "");
+        EXPECT_EQ(tile.waitEnd(10), 0);
+        std::vector<std::string> tokens;
+        for (const std::string& line : linesOf(place.logFile()))
+            if (const LogEntry entry = readLogLine(line); entry.key == c.key) tokens.push_back(entry.token);
+        EXPECT_EQ(tokens, c.tokens);
+    }
+}
+
 TEST(DemoTiles, WithoutTheDemoDataTheTileFails) {
     DemoCopy demo;
     fs::remove(demo.dir / "SapDemo.Dat");
