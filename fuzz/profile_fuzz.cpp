@@ -57,6 +57,13 @@ std::string blockPassword(const std::string& password) {
     return control ? std::string() : stored;
 }
 
+// The router as the "Gwhost" line stores it: router and host share one value of at most 99
+// characters, so a router whose host fills the line cannot come back whole.
+std::string storedRouter(const ServerProfile& p) {
+    constexpr std::size_t kValueWidth = 99;
+    return (p.router + p.host).size() <= kValueWidth ? p.router : "(cut with the host)";
+}
+
 // The fields each family writes, in the form the file stores them: client and instance padded
 // with zeros, the SAP language upper case ("DE" unless two characters), the DB system
 // capitalised, the ABAP and ICM flags only with their logon, passwords as their block stores them; PRTG server profiles read their
@@ -77,7 +84,7 @@ fuzz::Fields writtenFields(const ServerProfile& p, ProfileFamily family) {
                     {"language", p.language.size() == 2 ? platform::toUpper(p.language) : "DE"},
                     {"host", p.host},
                     {"instance", padLeft(p.instance, 2, '0')},
-                    {"router", p.router},
+                    {"router", storedRouter(p)},
                     {"description", p.description},
                     {"release", p.release},
                     {"os", p.os},

@@ -296,8 +296,12 @@ int keyRow(std::string_view key) {
 
 GridSettings readHeader(std::string_view line) {
     GridSettings s;
-    s.columns = number(field(line, kHeaderColumns[Columns]), s.columns);
-    s.rows = number(field(line, kHeaderColumns[Rows]), s.rows);
+    // Like the font sizes, the grid size counts only as two digits: a sign or a blank in a
+    // hand-edited header would make the header written back a column wider.
+    const std::string columns = field(line, kHeaderColumns[Columns]);
+    const std::string rows = field(line, kHeaderColumns[Rows]);
+    if (twoDigits(columns)) s.columns = number(columns);
+    if (twoDigits(rows)) s.rows = number(rows);
     const std::string borders = trim(field(line, kHeaderColumns[Borders]));
     s.borders = !borders.empty() && borders != "0";
     s.detailedLogging = trim(field(line, kHeaderColumns[Logging])) != ".";

@@ -1,5 +1,6 @@
 #include "profiles/profile_file.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <unordered_map>
@@ -159,11 +160,14 @@ std::string unscrambled(ServerProfile& p, std::string_view line, const ReadTools
 }
 
 // The gateway line holds router + host. A host that itself holds "/" is not part of the router:
-// cutting at its "/" would make the router grow by a piece of the host on every save.
+// cutting at its "/" would make the router grow by a piece of the host on every save. When router
+// and host together filled more than the line's value, the value ends in the host's beginning.
 std::string routerOf(const std::string& gatewayHost, const std::string& host) {
-    if (gatewayHost.size() >= host.size() &&
-        gatewayHost.compare(gatewayHost.size() - host.size(), host.size(), host) == 0) {
-        std::string router = gatewayHost.substr(0, gatewayHost.size() - host.size());
+    const bool cut = gatewayHost.size() >= kMaxValue;
+    for (std::size_t hostPart = std::min(gatewayHost.size(), host.size()); hostPart > 0; --hostPart) {
+        if (hostPart < host.size() && !cut) break;
+        if (!std::string_view(gatewayHost).ends_with(std::string_view(host).substr(0, hostPart))) continue;
+        std::string router = gatewayHost.substr(0, gatewayHost.size() - hostPart);
         if (router.empty() || router.back() == '/') return router;
     }
     const auto slash = gatewayHost.rfind('/');

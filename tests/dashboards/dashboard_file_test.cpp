@@ -104,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HeaderCase{"0604 SapOrvs... 0 . X . . 02", {6, 4, false, false, true, false, 2, 2}},
                       HeaderCase{"0604 SpsOrvs... 0 X . . 02 02", {6, 4, false, true, false, false, 2, 2}},
                       HeaderCase{"1210 SnmpOrvs.. 8 X . X 05 20", {12, 10, true, true, false, true, 5, 20}},
-                      HeaderCase{"0705 PrtgOrvs.. 8 . X . 1x 07", {7, 5, true, false, true, false, 2, 7}}));
+                      HeaderCase{"0705 PrtgOrvs.. 8 . X . 1x 07", {7, 5, true, false, true, false, 2, 7}},
+                      // a grid size that is not two digits keeps the default (it would widen the header)
+                      HeaderCase{"-9 2 SapOrvs... 0 . X . . 02", {6, 4, false, false, true, false, 2, 2}}));
 
 TEST(DashboardFile, HeaderIsWrittenInTwentyNineColumns) {
     const GridSettings s{12, 10, true, true, false, true, 5, 20};

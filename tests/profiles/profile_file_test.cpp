@@ -266,6 +266,8 @@ TEST(ProfileFile, TheRouterIsWhatTheGatewayLineHoldsBeforeTheHost) {
         {"/H/gw/H/a/b", "a/b", "/H/gw/H/"},  // and with a router
         {"/H/gw/H/other", "sap01", "/H/gw/H/"},  // written by another program: up to the last "/"
         {"nohost", "", ""},
+        // router and host longer than the line's 99 characters: the host's end is cut off
+        {"/H/gw/H/x/" + std::string(95, 'h'), "x/" + std::string(95, 'h'), "/H/gw/H/"},
     };
     for (const Case& c : cases) {
         const ServerProfile p = readBack({"Gwhost.....: " + c.gateway, "Hostname...: " + c.host});
