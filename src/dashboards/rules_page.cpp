@@ -129,7 +129,8 @@ void resetRulesPage(app::App& app, const std::vector<std::string>& systems) {
 void addRuleItems(app::App& app, const std::vector<std::string>& names) {
     std::vector<std::string>& items = field(app, kItem).editItems();
     for (const std::string& name : names)
-        if (!trim(name).empty() && std::find(items.begin(), items.end(), name) == items.end()) items.push_back(name);
+        if (!trim(name).empty() && std::find(items.begin(), items.end(), name) == items.end())
+            items.push_back(name);
 }
 
 void enterRulesPage(app::App& app) {

@@ -45,7 +45,8 @@ std::vector<std::string> channelNames(app::App& app, const std::string& profileF
     if (path.empty() || requestFromServer(app, profileFile, path) != Asked::Fetched) return {};
     const auto lines = platform::readTextLines(serverAnswerFile(app, profileFile));
     std::vector<std::string> names;
-    for (const ui::ListRow& row : sensors::readServerChannels(lines.value_or(std::vector<std::string>{})).rows)
+    for (const ui::ListRow& row :
+         sensors::readServerChannels(lines.value_or(std::vector<std::string>{})).rows)
         names.push_back(row.subItems[0]);
     return names;
 }
@@ -77,7 +78,8 @@ void lendTreeToTiles(app::App& app, std::shared_ptr<const LoadedTree> loaded) {
 }
 
 void lendChannelsToTiles(app::App& app) {
-    dashboards::tileSources(app).prtgChannels = [&app](const std::string& profileFile, const std::string& id) {
+    dashboards::tileSources(app).prtgChannels = [&app](const std::string& profileFile,
+                                                       const std::string& id) {
         return channelNames(app, profileFile, id);
     };
 }

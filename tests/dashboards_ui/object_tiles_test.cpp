@@ -276,8 +276,8 @@ struct OpenedPrtgTiles : PrtgTiles {
         EXPECT_TRUE(program.control("Panel052").visible);
         EXPECT_TRUE(program.control("Tab01").visible);
         const std::pair<const char*, std::string> fields[] = {
-            {"Edit62", "Elsewhere"},          {"Edit61", "On another server"}, {"Edit64", stored.tile.profile},
-            {"Edit63", kPrtgTileProgram},     {"Edit65", stored.tile.parameters}, {"Edit71", "Stopped"},
+            {"Edit62", "Elsewhere"},      {"Edit61", "On another server"},    {"Edit64", stored.tile.profile},
+            {"Edit63", kPrtgTileProgram}, {"Edit65", stored.tile.parameters}, {"Edit71", "Stopped"},
         };
         for (const auto& [name, text] : fields) EXPECT_EQ(program.control(name).caption, text) << name;
         EXPECT_EQ(bar(program, 141), "Save gray");
@@ -357,7 +357,8 @@ TEST_F(OpenedPrtgTiles, WithoutChannelsTheTileStaysOpenAsStored) {
         EXPECT_EQ(program.shown(), c.shown);
         EXPECT_EQ(program.control("Combo81").items, kPlainRuleItems);
         expectOpenAsStored();
-        for (const char* answer : {"Down.Wxx", "Gone.Wxx", "Main.Wxx"}) EXPECT_FALSE(dir.exists(answer)) << answer;
+        for (const char* answer : {"Down.Wxx", "Gone.Wxx", "Main.Wxx"})
+            EXPECT_FALSE(dir.exists(answer)) << answer;
         // Leaving asks about the change (no: it is dropped).
         app::showProfileList(*program.app);
         ASSERT_TRUE(clicked(program, "Label111"));
