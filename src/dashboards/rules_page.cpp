@@ -1,5 +1,7 @@
 #include "dashboards/rules_page.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/bars.h"
 #include "app/screens.h"
@@ -122,6 +124,13 @@ void resetRulesPage(app::App& app, const std::vector<std::string>& systems) {
     showRule(app, {"", "", "0", ""});
     field(app, kInputs).setVisible(false);
     rebuildList(app);
+}
+
+void addRuleItems(app::App& app, const std::vector<std::string>& names) {
+    std::vector<std::string>& items = field(app, kItem).editItems();
+    for (const std::string& name : names)
+        if (!trim(name).empty() && std::find(items.begin(), items.end(), name) == items.end())
+            items.push_back(name);
 }
 
 void enterRulesPage(app::App& app) {

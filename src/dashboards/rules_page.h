@@ -16,6 +16,8 @@ void appendRulesControls(std::vector<ui::ControlSpec>& form);
 
 // A tile was opened or prepared: the list shows its rules, the item choices add its hosts.
 void resetRulesPage(app::App& app, const std::vector<std::string>& systems);
+// Names of the tile's data (such as channel names) join the item choices, each once.
+void addRuleItems(app::App& app, const std::vector<std::string>& names);
 // The page was chosen: 121 offers "Define".
 void enterRulesPage(app::App& app);
 // 121 reads "Create" in maroon: a rule was entered but not yet created.

@@ -10,6 +10,7 @@
 #include "dashboards/object_tiles.h"
 #include "dashboards/rules_page.h"
 #include "dashboards/settings_panel.h"
+#include "dashboards/tile_channels.h"
 #include "dashboards/tile_editing.h"
 #include "dashboards/tile_list.h"
 #include "dashboards/tile_screen.h"
@@ -449,6 +450,7 @@ void openTile(app::App& app, const std::string& key) {
     offerStartOrStop(app, running);
     app::offer(app, 141, caption::Save, "Saves the " + familyWord(app) + "...", false);
     app::offer(app, 131, caption::Delete, "Delete the " + familyWord(app) + "...", !running);
+    offerChannelItems(app, definition->tile);
 }
 
 void prepareNewTile(app::App& app) {

@@ -40,6 +40,10 @@ struct TileSources {
     // The objects of a PRTG tile from the loaded tree; nothing when the tree loaded is not of the
     // tile's server (or no tree is loaded).
     std::function<std::optional<std::vector<TileObject>>(const OrvTile&)> prtgObjects;
+    // The channel names of a PRTG object, asked of the server of a profile file; none when the
+    // request failed (its message was shown).
+    std::function<std::vector<std::string>(const std::string& profileFile, const std::string& objectId)>
+        prtgChannels;
     // Nothing while the global access is off.
     std::function<std::optional<GlobalSource>()> globalAccess;
 };

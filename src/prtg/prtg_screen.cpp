@@ -2,20 +2,17 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 #include "app/app.h"
 #include "app/bars.h"
 #include "app/captions.h"
 #include "app/screens.h"
-#include "platform/files.h"
-#include "platform/text.h"
 #include "profiles/captions.h"
-#include "profiles/profile_file.h"
 #include "profiles/profile_state.h"
 #include "prtg/captions.h"
 #include "prtg/prtg_request.h"
 #include "prtg/prtg_tiles.h"
+#include "prtg/server_request.h"
 #include "sensors/captions.h"
 #include "sensors/result_format.h"
 #include "sensors/result_reader.h"
@@ -59,45 +56,15 @@ std::string profileFileName(const app::App& app) {
 }
 
 std::filesystem::path answerFile(const app::App& app) {
-    return app.ctx.inBaseDir(answerFileName(profileFileName(app)));
+    return serverAnswerFile(app, profileFileName(app));
 }
 
-// The account as the profile file holds it (the editor may show unsaved changes).
-std::optional<PrtgAccount> readAccount(app::App& app) {
-    const std::string name = profileFileName(app);
-    const auto file = platform::findIgnoringCase(app.ctx.baseDir, name);
-    const auto lines = file ? platform::readTextLines(*file) : std::nullopt;
-    if (name.empty() || !lines) {
-        app.message("Sorry, Profile >" + name + "< not available !");
-        return std::nullopt;
-    }
-    profiles::ServerProfile profile;
-    profiles::readProfileLines(*lines, app.scrambler(), profile);
-    return PrtgAccount{profile.host, profile.user, profile.password, profile.port, profile.https};
-}
-
-// Request(path): the answer lands in the answer file; false (and the message) when it did not.
-// With "/Test!" the request is shown for editing first, without the account's name and password.
+// Request(path) for the open profile; a cancelled "/Test!" box returns to the server list.
 bool request(app::App& app, const std::string& path) {
     sensors::runState(app).prtgAnswerReady = false;
-    const std::optional<PrtgAccount> account = readAccount(app);
-    if (!account) return false;
-    std::string text = requestWithoutCredentials(*account, path);
-    if (app.ctx.testSwitch() && !text.empty()) {
-        const auto edited = app.svc.dialogs.input(" Enter Command", "API-Command", text);
-        if (!edited) {
-            app::showProfileList(app);
-            return false;
-        }
-        text = *edited;
-    }
-    app.win.setBusy(true);
-    platform::HttpOptions options;
-    options.caFile = caFileSetting(app.ctx.baseDir);
-    const std::string url = text.empty() ? std::string() : withCredentials(text, *account);
-    sensors::runState(app).prtgAnswerReady = fetchAnswer(app.svc.http, url, answerFile(app), options);
-    app.win.setBusy(false);
-    if (!sensors::runState(app).prtgAnswerReady) app.message(kGetUrlFailed);
+    const Asked asked = requestFromServer(app, profileFileName(app), path);
+    if (asked == Asked::Cancelled) app::showProfileList(app);
+    sensors::runState(app).prtgAnswerReady = asked == Asked::Fetched;
     return sensors::runState(app).prtgAnswerReady;
 }
 
@@ -230,6 +197,7 @@ void wirePrtg(app::App& app) {
         });
     if (app.win.find("View0x")) app.win.onSelect("View0x", [&app, session] { objectChosen(app, *session); });
     lendTreeToTiles(app, session);
+    lendChannelsToTiles(app);
 }
 
 }  // namespace q::prtg

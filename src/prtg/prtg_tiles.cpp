@@ -2,8 +2,12 @@
 
 #include "app/app.h"
 #include "dashboards/object_tiles.h"
+#include "platform/files.h"
 #include "platform/text.h"
+#include "prtg/prtg_request.h"
 #include "prtg/prtg_screen.h"
+#include "prtg/server_request.h"
+#include "sensors/result_answers.h"
 
 namespace q::prtg {
 
@@ -35,6 +39,18 @@ std::optional<dashboards::PrtgSensorSource> sensorOf(const LoadedTree& loaded) {
                                         sensor->picture};
 }
 
+// The names of the object's channels as the result list shows them.
+std::vector<std::string> channelNames(app::App& app, const std::string& profileFile, const std::string& id) {
+    const std::string path = channelsPath(id);
+    if (path.empty() || requestFromServer(app, profileFile, path) != Asked::Fetched) return {};
+    const auto lines = platform::readTextLines(serverAnswerFile(app, profileFile));
+    std::vector<std::string> names;
+    for (const ui::ListRow& row :
+         sensors::readServerChannels(lines.value_or(std::vector<std::string>{})).rows)
+        names.push_back(row.subItems[0]);
+    return names;
+}
+
 }  // namespace
 
 std::optional<std::vector<dashboards::TileObject>> objectsOfTile(const ObjectTree& tree,
@@ -58,6 +74,13 @@ void lendTreeToTiles(app::App& app, std::shared_ptr<const LoadedTree> loaded) {
         if (!platform::equalsIgnoringCase(platform::trim(tile.profile), loaded->serverProfile))
             return std::nullopt;
         return objectsOfTile(loaded->tree, tile);
+    };
+}
+
+void lendChannelsToTiles(app::App& app) {
+    dashboards::tileSources(app).prtgChannels = [&app](const std::string& profileFile,
+                                                       const std::string& id) {
+        return channelNames(app, profileFile, id);
     };
 }
 

@@ -29,4 +29,7 @@ std::optional<std::vector<dashboards::TileObject>> objectsOfTile(const ObjectTre
 
 void lendTreeToTiles(app::App& app, std::shared_ptr<const LoadedTree> loaded);
 
+// The channels of a PRTG tile's object become its rule items: asked of the tile's server.
+void lendChannelsToTiles(app::App& app);
+
 }  // namespace q::prtg

@@ -27,6 +27,7 @@ using q::test::clicked;
 using q::test::Headless;
 using q::test::selected;
 using q::test::TempDir;
+using q::test::typed;
 using sensors::test::bar;
 
 // ---- The ids of a PRTG tile ----
@@ -132,12 +133,14 @@ struct PrtgTiles : testing::Test {
         return testing::AssertionFailure() << caption << " is not in " << list;
     }
 
-    [[nodiscard]] testing::AssertionResult objectPage() {
+    [[nodiscard]] testing::AssertionResult page(const std::string& caption) {
         const auto& pages = program.control("Tab01").items;
-        const auto it = std::find(pages.begin(), pages.end(), "Global");
-        if (it == pages.end()) return testing::AssertionFailure() << "no page Global";
+        const auto it = std::find(pages.begin(), pages.end(), caption);
+        if (it == pages.end()) return testing::AssertionFailure() << "no page " << caption;
         return selected(program, "Tab01", {static_cast<int>(it - pages.begin())});
     }
+
+    [[nodiscard]] testing::AssertionResult objectPage() { return page("Global"); }
 
     // "id image description" of every row of the object page.
     Lines objectRows() {
@@ -242,6 +245,126 @@ TEST_F(PrtgTiles, ChoosingObjectsOfAnOpenedTileIsSavedUnderItsKey) {
     tile.tile.parameters = "/sensor.htm?id=12#45";
     ASSERT_EQ(putTile(dashboard, prtgFamily(), tile, "0100"), std::nullopt);
     EXPECT_EQ(fileLines(), dashboard.lines);
+}
+
+// ---- Opening a PRTG tile of several objects ----
+
+const Lines kPlainRuleItems{"<No of Items>", "<Response>", "<All Items>", "*"};
+
+// Stores the tile at 0100 as a tile of this profile and these objects, with one rule, and opens it
+// from the tile list.
+struct OpenedPrtgTiles : PrtgTiles {
+    [[nodiscard]] testing::AssertionResult opened(const std::string& profile, const std::string& parameters) {
+        Dashboard dashboard{fileLines()};
+        stored = *dashboard.tile("0100");
+        stored.tile.profile = profile;
+        stored.tile.parameters = parameters;
+        stored.rules = {{"<Response>", ">", "500", "Warning"}};
+        if (auto problem = putTile(dashboard, prtgFamily(), stored, "0100"))
+            return testing::AssertionFailure() << *problem;
+        if (const std::string problem = writeDashboard(file(), dashboard); !problem.empty())
+            return testing::AssertionFailure() << problem;
+        storedLines = dashboard.lines;
+        app::showProfileList(*program.app);
+        if (auto done = clicked(program, "Label111"); !done) return done;
+        if (auto done = choose("View50", "0100"); !done) return done;
+        return clicked(program, "Label121");
+    }
+
+    // The editor shows the tile as stored, unchanged and editable.
+    void expectOpenAsStored() {
+        EXPECT_TRUE(program.control("Panel052").visible);
+        EXPECT_TRUE(program.control("Tab01").visible);
+        const std::pair<const char*, std::string> fields[] = {
+            {"Edit62", "Elsewhere"},      {"Edit61", "On another server"},    {"Edit64", stored.tile.profile},
+            {"Edit63", kPrtgTileProgram}, {"Edit65", stored.tile.parameters}, {"Edit71", "Stopped"},
+        };
+        for (const auto& [name, text] : fields) EXPECT_EQ(program.control(name).caption, text) << name;
+        EXPECT_EQ(bar(program, 141), "Save gray");
+        ASSERT_EQ(program.control("View80").rows.size(), 1u);
+        EXPECT_EQ(program.control("View80").rows[0].caption, "<Response>");
+        ASSERT_TRUE(typed(program, "Edit61", "Still editable"));
+        EXPECT_EQ(bar(program, 141), "Save maroon");
+        EXPECT_EQ(fileLines(), storedLines);
+    }
+
+    TileDefinition stored;
+    Lines storedLines;
+};
+
+TEST_F(OpenedPrtgTiles, TheChannelsOfItsFirstObjectBecomeRuleItems) {
+    // The first part is no id: only digits ever reach the request.
+    ASSERT_TRUE(opened("Main.Prf", "/sensor.htm?id=45&x=1#12#123"));
+    EXPECT_EQ(program.shown(), Lines{});
+    EXPECT_EQ(server.requestLines(),
+              (Lines{"GET /api/table.xml?content=channels&output=xml&columns=name,lastvalue&id=12&count=*"
+                     "&username=admin&password=s3cret HTTP/1.1"}));
+    Lines items = kPlainRuleItems;
+    items.insert(items.end(), {"Ping Time", "Packet Loss"});
+    EXPECT_EQ(program.control("Combo81").items, items);
+    // The editor stays; the channels are not shown as a result.
+    EXPECT_TRUE(program.control("Panel052").visible);
+    EXPECT_FALSE(program.control("View07").visible);
+    EXPECT_EQ(bar(program, 141), "Save gray");
+
+    // A channel chosen as the item of a new rule is saved with the tile.
+    ASSERT_TRUE(page("Rules"));
+    ASSERT_TRUE(clicked(program, "Label121"));  // "Define"
+    ASSERT_TRUE(program.app->win.pickItem("Combo81", 5));
+    ASSERT_TRUE(program.app->win.pickItem("Combo82", 2));
+    ASSERT_TRUE(typed(program, "Edit88", "5"));
+    ASSERT_TRUE(program.app->win.pickItem("Combo83", 1));
+    ASSERT_EQ(bar(program, 121), "Create maroon");
+    ASSERT_TRUE(clicked(program, "Label121"));
+    ASSERT_TRUE(clicked(program, "Label141"));
+    EXPECT_EQ(program.shown(), (Lines{"message: PrtgOrv on 01/00 now saved..."}));
+    Dashboard expected{storedLines};
+    stored.rules.push_back({"Packet Loss", ">", "5", "Set Alert"});
+    ASSERT_EQ(putTile(expected, prtgFamily(), stored, "0100"), std::nullopt);
+    EXPECT_EQ(fileLines(), expected.lines);
+    EXPECT_EQ(server.requestLines().size(), 1u);
+}
+
+TEST_F(OpenedPrtgTiles, WithoutChannelsTheTileStaysOpenAsStored) {
+    TempDir stoppedWork;
+    int downPort = 0;
+    {
+        test::PrtgTestServer stopped{kTileAnswers, stoppedWork.path(), "admin", "s3cret"};
+        downPort = stopped.port();
+    }
+    profiles::ServerProfile down;
+    down.host = "127.0.0.1";
+    down.user = "admin";
+    down.password = "s3cret";
+    down.port = std::to_string(downPort);
+    dir.writeLines("Down.Prf", profiles::prtgProfileLines(down, program.app->scrambler()));
+    fs::create_directory(dir.path() / "sub");
+    fs::copy_file(dir.path() / "Main.Prf", dir.path() / "sub" / "Main.Prf");
+
+    const struct {
+        std::string profile, parameters;
+        Lines shown;
+    } cases[] = {
+        {"Main.Prf", "/sensor.htm?id=45", {}},  // one object: nothing is asked
+        {"Down.Prf", "/sensor.htm?id=12#45", {"message: GetUrl failed - Please Check !"}},
+        {"Gone.Prf", "/sensor.htm?id=12#45", {"message: Sorry, Profile >Gone.Prf< not available !"}},
+        // Only profiles of the program's own directory are read.
+        {"sub/Main.Prf", "/sensor.htm?id=12#45", {"message: Sorry, Profile >sub/Main.Prf< not available !"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile + " " + c.parameters);
+        ASSERT_TRUE(opened(c.profile, c.parameters));
+        EXPECT_EQ(program.shown(), c.shown);
+        EXPECT_EQ(program.control("Combo81").items, kPlainRuleItems);
+        expectOpenAsStored();
+        for (const char* answer : {"Down.Wxx", "Gone.Wxx", "Main.Wxx"})
+            EXPECT_FALSE(dir.exists(answer)) << answer;
+        // Leaving asks about the change (no: it is dropped).
+        app::showProfileList(*program.app);
+        ASSERT_TRUE(clicked(program, "Label111"));
+        EXPECT_EQ(program.shown(), (Lines{"ask: PrtgOrv not yet saved !\r\n\r\nSave the Profile now ?"}));
+    }
+    EXPECT_EQ(server.requestLines(), Lines{});
 }
 
 // ---- Global tiles through the global access of the monitor tree ----
