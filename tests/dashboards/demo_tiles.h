@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/scramble.h"
+#include "app/settings.h"
 #include "dashboard_test_support.h"
 #include "dashboards/dashboard_file.h"
 #include "dashboards/family.h"
@@ -92,6 +94,20 @@ class SmtpSink {
         return platform::readBytes(dir_ / ("mail" + std::to_string(number) + ".json")).value_or("");
     }
     std::string logins() const { return platform::readBytes(dir_ / "logins.txt").value_or(""); }
+    // Fills `mail` to go out through this sink, from and to fixed addresses, logging in as
+    // `user` with `password` (stored scrambled as the editor stores it), activated.
+    void sendVia(OrvMailSet& mail, const std::string& subject, const std::string& user,
+                 const std::string& password) const {
+        const app::Settings settings;
+        const app::Scrambler scrambler(settings.scrambleKey, settings.byteKey);
+        mail.recipient = "ops@example.com";
+        mail.sender = "tiles@example.org";
+        mail.subject = subject;
+        mail.smtpUser = user;
+        ASSERT_EQ(setMailPassword(mail, password, scrambler), std::nullopt);
+        mail.smtpServer = server();
+        mail.activated = mail.available = true;
+    }
 
   private:
     fs::path dir_;

@@ -6,8 +6,6 @@
 
 #include <fstream>
 
-#include "app/scramble.h"
-#include "app/settings.h"
 #include "demo_tiles.h"
 
 namespace q::dashboards {
@@ -60,20 +58,11 @@ TEST(TileNotifications, ValueRulesReleaseTheValueSetsOncePerChannel) {
     const test::SmtpSink sink(demo, kUser, kPassword);
     const fs::path execDir = demo.top / "exec";
     writeScript(execDir / "append", "IFS='|'; printf '%s\\n' \"$*\" >> runs.txt");
-    const app::Settings settings;
-    const app::Scrambler scrambler(settings.scrambleKey, settings.byteKey);
     demo.change(kCpuTile, [&](TileDefinition& tile) {
         tile.tile.delay = 10;
         tile.rules.push_back({"<All Items>", ">=", "17", "<Mail>"});
         tile.rules.push_back({"<All Items>", ">=", "17", "<Exec>"});
-        OrvMailSet& mail = tile.valueMail;
-        mail.recipient = "ops@example.com";
-        mail.sender = "tiles@example.org";
-        mail.subject = "%Sensor: %Channel: %Value %Unit";
-        mail.smtpUser = kUser;
-        ASSERT_EQ(setMailPassword(mail, kPassword, scrambler), std::nullopt);
-        mail.smtpServer = sink.server();
-        mail.activated = mail.available = true;
+        sink.sendVia(tile.valueMail, "%Sensor: %Channel: %Value %Unit", kUser, kPassword);
         OrvExecSet& exec = tile.valueExec;
         exec.program = "append";
         exec.parameters = "'%Channel' %Value %Unit";

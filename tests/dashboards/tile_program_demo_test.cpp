@@ -2,8 +2,6 @@
 // data, and its state mails sent through the family library to an SMTP sink on 127.0.0.1.
 #include <gtest/gtest.h>
 
-#include "app/scramble.h"
-#include "app/settings.h"
 #include "demo_tiles.h"
 #include "platform/text.h"
 
@@ -120,18 +118,9 @@ class TileMail : public ::testing::Test {
 
     // The disk tile mails on a change to alert with `password`, and traces its mails.
     void mailOnAlert(const std::string& password) {
-        const app::Settings settings;
-        const app::Scrambler scrambler(settings.scrambleKey, settings.byteKey);
         demo.change(kDiskTile, [&](TileDefinition& tile) {
-            OrvMailSet& mail = tile.stateMail;
-            mail.recipient = "ops@example.com";
-            mail.sender = "tiles@example.org";
-            mail.subject = "State of %Sensor changed to %state";
-            mail.smtpUser = kUser;
-            ASSERT_EQ(setMailPassword(mail, password, scrambler), std::nullopt);
-            mail.smtpServer = sink->server();
-            mail.activated = mail.available = true;
-            mail.events[2] = true;  // red
+            sink->sendVia(tile.stateMail, "State of %Sensor changed to %state", kUser, password);
+            tile.stateMail.events[2] = true;  // red
             tile.traces.traces[MailTrace] = {true, true, demo.trace("Mail.Trc").string()};
         });
     }
