@@ -103,7 +103,7 @@ TileDefinition stored(TileDefinition d) {
     if (t.imageIndex.size() > 2)
         t.imageIndex = "23";
     else
-        t.imageIndex = platform::zeroPadded(platform::parseInt(trim(t.imageIndex), index) ? index : 0, 2);
+        t.imageIndex = platform::zeroPadded(platform::parseInt(trim(t.imageIndex), index) && index > 0 ? index : 0, 2);
     if (t.chartBars[0] != "xx") t.sorting = '0';
     for (OrvRule& r : d.rules)
         for (std::string* text : {&r.item, &r.op, &r.value, &r.reaction}) *text = trim(*text);

@@ -381,8 +381,9 @@ std::string tileLine(const OrvTile& t) {
     setChar(GaugeType1, cols(t.gaugeType, 1, 1).empty() ? '0' : t.gaugeType[0]);
     set(FrameColour, zeroPadded(t.frameColour, 2));
     setChar(GaugeType2, cols(t.gaugeType, 2, 2).empty() ? '0' : t.gaugeType[1]);
-    // A longer index than two digits is shown by picture 23.
-    set(ImageIndex, t.imageIndex.size() > 2 ? "23" : zeroPadded(number(t.imageIndex), 2));
+    // A longer index than two digits is shown by picture 23; a negative one (two columns cannot
+    // hold its sign and digit) by picture 00, like one that is no number.
+    set(ImageIndex, t.imageIndex.size() > 2 ? "23" : zeroPadded(std::max(number(t.imageIndex), 0), 2));
     setChar(HoldState, mark(t.holdState, '!'));
     for (std::size_t i = 0; i < t.chartBars.size(); ++i)
         set(static_cast<TileField>(Bar1 + i), t.chartBars[i]);

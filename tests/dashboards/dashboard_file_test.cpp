@@ -170,6 +170,18 @@ TEST(DashboardFile, TileFieldsReadFromTheirColumns) {
     EXPECT_EQ(t.header, "");
 }
 
+TEST(DashboardFile, TheImageIndexIsWrittenInItsTwoColumns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"7", "07"}, {"42", "42"}, {"123", "23"}, {"x", "00"}, {"-7", "00"}, {"", "00"}};
+    OrvTile t = load("SapOrvs.Prf").tile("0102")->tile;
+    for (const auto& [index, written] : cases) {
+        t.imageIndex = index;
+        const std::string line = tileLine(t);
+        EXPECT_EQ(readTileLine(line).imageIndex, written) << index;
+        EXPECT_EQ(readTileLine(line).profile, t.profile) << index;  // nothing after it shifted
+    }
+}
+
 TEST(DashboardFile, SubLinesReadIntoTheTile) {
     const auto tile = load("SapOrvs.Prf").tile("0000");
     ASSERT_TRUE(tile);
