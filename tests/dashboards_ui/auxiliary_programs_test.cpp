@@ -19,14 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using test::bar;
 using test::clicked;
 using test::Headless;
 using test::TempDir;
-
-std::string bar(Headless& program, int number) {
-    const ui::Control& button = program.control("Label" + std::to_string(number));
-    return button.caption + " " + ui::colourName(button.colour);
-}
 
 // Processes working in `dir` whose program name is `name`.
 int running(const fs::path& dir, const std::string& name) {

@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using test::bar;
 using test::clicked;
 using test::Headless;
 using test::selected;
@@ -56,11 +57,6 @@ void writeTile(const fs::path& dir, const TileDefinition& tile, const Family& fa
     Dashboard dashboard{{headerLine(settings, family)}};
     ASSERT_EQ(putTile(dashboard, family, tile, ""), std::nullopt);
     ASSERT_EQ(writeDashboard(dir / (family.base + ".Prf"), dashboard), "");
-}
-
-std::string bar(Headless& program, int number) {
-    const ui::Control& button = program.control("Label" + std::to_string(number));
-    return button.caption + " " + ui::colourName(button.colour);
 }
 
 [[nodiscard]] testing::AssertionResult onPage(Headless& program, const std::string& caption) {

@@ -17,6 +17,7 @@ namespace q::dashboards {
 namespace {
 
 namespace fs = std::filesystem;
+using test::bar;
 using test::clicked;
 using test::Headless;
 using test::selected;
@@ -75,11 +76,6 @@ std::vector<std::string> expectedAfterSave(std::vector<std::string> lines, const
     Dashboard dashboard{std::move(lines)};
     EXPECT_EQ(putTile(dashboard, sap(), tile, oldKey), std::nullopt);
     return dashboard.lines;
-}
-
-std::string bar(Headless& program, int number) {
-    const ui::Control& button = program.control("Label" + std::to_string(number));
-    return button.caption + " " + ui::colourName(button.colour);
 }
 
 // The tile list with its first row opened in the editor.

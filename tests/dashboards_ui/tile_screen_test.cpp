@@ -73,7 +73,8 @@ std::vector<std::string> tileRows(Headless& program) {
     return rows;
 }
 
-std::string bar(Headless& program, int number) {
+// "caption colour hint" of a bar button.
+std::string barWithHint(Headless& program, int number) {
     const ui::Control& button = program.control("Label" + std::to_string(number));
     return button.caption + " " + ui::colourName(button.colour) + " " + button.hint;
 }
@@ -104,8 +105,8 @@ TEST_F(TileScreen, OrvsListsTheTilesInCellOrderWithTheirState) {
                                      "01/02 88 | Tile0102 | A.P01 | Header 0102 |  | Chart",
                                      "02/03 42 | Tile0203 | B.P01 | Header 0203 | Quick | Chart",
                                  }));
-    EXPECT_EQ(bar(program, 151), "Logs maroon Shows the actual Loggings(s)...");
-    EXPECT_EQ(bar(program, 141), "Select maroon Select active/inactive Orv(s)...");
+    EXPECT_EQ(barWithHint(program, 151), "Logs maroon Shows the actual Loggings(s)...");
+    EXPECT_EQ(barWithHint(program, 141), "Select maroon Select active/inactive Orv(s)...");
 
     const struct {
         std::vector<int> rows;
@@ -117,7 +118,7 @@ TEST_F(TileScreen, OrvsListsTheTilesInCellOrderWithTheirState) {
     };
     for (const auto& c : selections) {
         ASSERT_TRUE(selected(program, "View50", c.rows));
-        EXPECT_EQ(bar(program, 151), c.offered) << testing::PrintToString(c.rows);
+        EXPECT_EQ(barWithHint(program, 151), c.offered) << testing::PrintToString(c.rows);
     }
 }
 
@@ -184,8 +185,8 @@ TEST_F(TileScreen, StartRunsTheTileProgramAndStopEndsItThroughTheMarkers) {
     EXPECT_EQ(logRows.front().subItems.at(3), "<Stop>");  // newest first
     EXPECT_EQ(logRows.back().subItems.at(3), "<Start>");
     EXPECT_EQ(logRows.back().subItems.at(0), "01/02");
-    EXPECT_EQ(bar(program, 141), "RLogs maroon Reset the Loggings...");
-    EXPECT_EQ(bar(program, 111).substr(0, 13), "Orv(s) maroon");
+    EXPECT_EQ(barWithHint(program, 141), "RLogs maroon Reset the Loggings...");
+    EXPECT_EQ(barWithHint(program, 111).substr(0, 13), "Orv(s) maroon");
 }
 
 TEST_F(TileScreen, StartIsRefusedForABaseDirWithASemicolon) {

@@ -66,11 +66,7 @@ inline int rowIndex(Headless& program, const std::string& caption, int occurrenc
     return selected(program, "View02", {index});
 }
 
-// "caption colour" of a bar button, e.g. "Exec maroon".
-inline std::string bar(Headless& program, int number) {
-    const ui::Control& button = program.control("Label" + std::to_string(number));
-    return button.caption + " " + ui::colourName(button.colour);
-}
+using q::test::bar;
 
 // The RFC profile PRD.P00 (client 100, user basis, SID PRD) with the given database system.
 inline std::vector<std::string> rfcProfile(const std::string& dbSystem,

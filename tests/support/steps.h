@@ -8,8 +8,15 @@
 #include <vector>
 
 #include "support/test_support.h"
+#include "ui/control.h"
 
 namespace q::test {
+
+// "caption colour" of a bar button, e.g. "Exec maroon".
+inline std::string bar(Headless& program, int number) {
+    const ui::Control& button = program.control("Label" + std::to_string(number));
+    return button.caption + " " + ui::colourName(button.colour);
+}
 
 [[nodiscard]] inline testing::AssertionResult clicked(Headless& program, const std::string& name) {
     if (program.app->win.click(name)) return testing::AssertionSuccess();

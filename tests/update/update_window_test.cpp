@@ -18,16 +18,22 @@ std::string drive(const Publisher& publisher, const std::string& script) {
     return readFile(out);
 }
 
+// A program folder set to download from the publisher, and a signed newer program published there.
+void publishSignedProgram(Publisher& publisher) {
+    writeFile(publisher.base / "Quandrel.Set",
+              "DownloadBase=" + publisher.address + "\r\nUpdateKey=" + publisher.publicKey + "\r\n");
+    writeFile(publisher.base / "quandrel", "running program");
+    publisher.publish("Sensors.Txt", "15.12.2026  09:30  11  Quandrel.Exe\r\n");
+    publisher.publish("Quandrel.Exe", "new program");
+    publisher.sign({"Quandrel.Exe"});
+}
+
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
 TEST_F(Publisher, InformationScreenComparesThenDownloadsTheProgram) {
-    writeFile(base / "Quandrel.Set", "DownloadBase=" + address + "\r\nUpdateKey=" + publicKey + "\r\n");
-    writeFile(base / "quandrel", "running program");
-    publish("Sensors.Txt", "15.12.2026  09:30  11  Quandrel.Exe\r\n");
-    publish("Quandrel.Exe", "new program");
-    sign({"Quandrel.Exe"});
+    publishSignedProgram(*this);
 
     const std::string out = drive(*this,
                                   "start /SapTarn\nclick Impressum\nget 121\nclick 121\nget Edit041\nget Edit048\n"
@@ -41,11 +47,7 @@ TEST_F(Publisher, InformationScreenComparesThenDownloadsTheProgram) {
 }
 
 TEST_F(Publisher, InformationScreenKeepsTheProgramWhenTheDownloadIsTampered) {
-    writeFile(base / "Quandrel.Set", "DownloadBase=" + address + "\r\nUpdateKey=" + publicKey + "\r\n");
-    writeFile(base / "quandrel", "running program");
-    publish("Sensors.Txt", "15.12.2026  09:30  11  Quandrel.Exe\r\n");
-    publish("Quandrel.Exe", "new program");
-    sign({"Quandrel.Exe"});
+    publishSignedProgram(*this);
     publish("Quandrel.Exe", "bad program");  // changed after signing
 
     const std::string out = drive(*this, "start /SapTarn\nclick Impressum\nclick 121\nclick 251\nmessages\nclose\n");
